@@ -1,0 +1,3 @@
+#include "input/callbacks.h"
+
+void tvl_detach_background(int status) { (void)status; }

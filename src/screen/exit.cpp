@@ -1,0 +1,147 @@
+#include "screen/exit.h"
+
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <unistd.h>
+
+#include "config/trace.h"
+#include "front/settings.h"
+#include "input/callbacks.h"
+#include "screen/session.h"
+
+namespace {
+
+struct exit_name {
+    int code;
+    const char *name;
+};
+
+constexpr exit_name exit_names[] = {
+    {TVL_ESC, "ESC"},     {TVL_UNKNOWN, "UNKNOWN"}, {TVL_ERROR, "ERROR"},
+    {TVL_OK, "OK"},       {TVL_CANCEL, "CANCEL"},   {TVL_HELP, "HELP"},
+    {TVL_EXTRA, "EXTRA"}, {TVL_ITEM_HELP, "ITEM_HELP"},
+};
+
+struct exit_override {
+    int code;
+    const char *variable;
+};
+
+constexpr exit_override exit_overrides[] = {
+    {TVL_CANCEL, "TAVLET_CANCEL"}, {TVL_ERROR, "TAVLET_ERROR"},
+    {TVL_ESC, "TAVLET_ESC"},       {TVL_EXTRA, "TAVLET_EXTRA"},
+    {TVL_HELP, "TAVLET_HELP"},     {TVL_OK, "TAVLET_OK"},
+    {TVL_ITEM_HELP, "TAVLET_ITEM_HELP"}, {TVL_TIMEOUT, "TAVLET_TIMEOUT"},
+};
+
+// Looks the status up in the override table; true when its variable held a
+// whole number, which then replaces the status.
+bool apply_override(int *status) {
+    for (const auto &row : exit_overrides) {
+        if (row.code == *status) {
+            int value;
+            if (tvl_env_number(row.variable, &value)) {
+                *status = value;
+                return true;
+            }
+            return false;
+        }
+    }
+    return false;
+}
+
+const char *new_handler_where = "tavlet";
+
+void on_allocation_failure() { tvl_fatal("cannot allocate memory in %s", new_handler_where); }
+
+}  // namespace
+
+const char *tvl_exitcode_name(int code) {
+    for (const auto &row : exit_names)
+        if (row.code == code) return row.name;
+    return "?";
+}
+
+int tvl_mapped_status(int status) {
+    if (!apply_override(&status) && status == TVL_ITEM_HELP) {
+        status = TVL_HELP;
+        apply_override(&status);
+    }
+    return status;
+}
+
+void tvl_exit(int status) {
+    status = tvl_mapped_status(status);
+    tvl_trace_open(nullptr);
+    if (tavlet_state.input == nullptr || tavlet_state.input == stdin) exit(status);
+    fclose(tavlet_state.input);
+    if (tavlet_state.pipe_input != nullptr && tavlet_state.pipe_input != stdin)
+        fclose(tavlet_state.pipe_input);
+    _exit(status);
+}
+
+void tvl_fatal(const char *format, ...) {
+    char message[2048];
+    va_list args;
+    va_start(args, format);
+    vsnprintf(message, sizeof message, format, args);
+    va_end(args);
+
+    if (tavlet_state.screen_initialized) tvl_end_session();
+    fprintf(stderr, "\n%s\n", message);
+    tvl_trace_msg("## Error: %s", message);
+    tvl_detach_background(TVL_ERROR);
+    fflush(stderr);
+    fflush(stdout);
+    tvl_exit(strcmp(format, "timeout") == 0 ? TVL_TIMEOUT : TVL_ERROR);
+}
+
+const char *tvl_env_text(const char *name) {
+    const char *value = getenv(name);
+    if (value == nullptr) return nullptr;
+    while (*value != '\0' && isspace(static_cast<unsigned char>(*value))) ++value;
+    return *value == '\0' ? nullptr : value;
+}
+
+bool tvl_parse_int(const char *text, int base, int *value) {
+    // The whole word must be the number: no leading blanks either.
+    if (text == nullptr || *text == '\0' || isspace(static_cast<unsigned char>(*text))) return false;
+    char *end = nullptr;
+    errno = 0;
+    long long number = strtoll(text, &end, base);
+    if (end == text || *end != '\0' || errno == ERANGE || number < INT_MIN || number > INT_MAX)
+        return false;
+    *value = static_cast<int>(number);
+    return true;
+}
+
+bool tvl_env_number(const char *name, int *value) {
+    const char *text = getenv(name);
+    int number;
+    if (!tvl_parse_int(text, 0, &number)) return false;
+    *value = number;
+    return true;
+}
+
+int tvl_env_number(const char *name) {
+    int value = 0;
+    return tvl_env_number(name, &value) ? value : 0;
+}
+
+char *tvl_strclone(const char *text) {
+    if (text == nullptr) return nullptr;
+    char *copy = strdup(text);
+    if (copy == nullptr) tvl_fatal("cannot allocate memory in tvl_strclone");
+    return copy;
+}
+
+void tvl_install_new_handler(const char *where) {
+    new_handler_where = where;
+    std::set_new_handler(on_allocation_failure);
+}
