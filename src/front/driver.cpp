@@ -1,9 +1,355 @@
 #include "front/driver.h"
 
+#include <cctype>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <curses.h>
+#include <unistd.h>
+#include <vector>
+
+#include "config/trace.h"
+#include "front/argv_split.h"
+#include "front/box_table.h"
+#include "front/help.h"
+#include "front/options.h"
+#include "front/print_options.h"
+#include "front/settings.h"
+#include "front/version.h"
+#include "input/callbacks.h"
 #include "screen/exit.h"
+#include "screen/session.h"
+
+namespace {
+
+// Screen steps that the screen core provides; plain curses until then.
+void tvl_show_backtitle() {}
+void tvl_clear_screen() { clear(); }
+void tvl_clear_alone() {
+    initscr();
+    refresh();
+    endwin();
+}
+void tvl_measure_screen() {
+    initscr();
+    endwin();
+}
+void tvl_text_clean(char *) {}
+bool tvl_parse_rc() { return true; }
+[[noreturn]] void tvl_create_rc(const char *) { tvl_fatal("--create-rc is not available in this build"); }
+
+// Room for 2048 characters of answer text and the terminator.
+char result_buffer[2049];
+
+// The argument vector, rewritten as --file, -- and --args are handled, and
+// the option words: the only words that count as options when a box's
+// tokens are counted.
+struct arguments {
+    std::vector<char *> words;       // null-terminated
+    std::vector<char *> option_words;  // null-terminated once built
+    int count() const { return static_cast<int>(words.size()) - 1; }
+    char **argv() { return words.data(); }
+};
+
+const char *program_path = "tavlet";
+
+void eat_argv(arguments &args, int start, int count) {
+    args.words.erase(args.words.begin() + start, args.words.begin() + start + count);
+}
+
+// Reads a --file file (or "&N" descriptor) whole.
+char *read_word_file(const char *name) {
+    FILE *file = name[0] == '&' ? fdopen(atoi(name + 1), "r") : fopen(name, "r");
+    if (file == nullptr) tvl_fatal("Cannot open --file %s", name);
+    tvl_trace_msg("# opened --file %s ..\n", name);
+    size_t used = 0;
+    char *text = nullptr;
+    for (;;) {
+        char *grown = static_cast<char *>(realloc(text, used + 8193));
+        if (grown == nullptr) tvl_fatal("cannot allocate memory in unescape_argv");
+        text = grown;
+        size_t got = fread(text + used, 1, 8192, file);
+        if (ferror(file)) tvl_fatal("error on filehandle in unescape_argv");
+        used += got;
+        if (got < 8192) break;
+    }
+    fclose(file);
+    text[used] = '\0';
+    return text;
+}
+
+// Registers the TAVLETOPTS option words and expands the command line:
+// "--" protects the next word, "--args" shows the words, "--file" inserts
+// a file's words.
+void unescape_argv(arguments &args, char **env_words) {
+    tvl_trace_msg("# unescape_argv\n");
+    for (char **p = env_words; p != nullptr && *p != nullptr && strcmp(*p, "--") != 0; ++p)
+        if (is_option(*p)) args.option_words.push_back(*p);
+
+    const int limit = args.count() + 20;
+    int files = 0;
+    int i = 1;
+    while (i < args.count()) {
+        char *word = args.words[i];
+        if (strcmp(word, "--") == 0) {
+            eat_argv(args, i, 1);
+            ++i;  // the protected word is never examined
+        } else if (strcmp(word, "--args") == 0) {
+            fprintf(stderr, "Showing arguments at arg%d\n", i);
+            for (int k = 0; k < args.count(); ++k) fprintf(stderr, " arg%d:%s\n", k, args.words[k]);
+            eat_argv(args, i, 1);
+        } else if (strcmp(word, "--file") == 0) {
+            if (++files > limit) tvl_fatal("Too many --file options");
+            if (i + 1 >= args.count()) tvl_fatal("No value given for --file");
+            char *text = read_word_file(args.words[i + 1]);
+            char **inserted = tvl_string_to_argv(text);  // text is kept: the words live in it
+            int n = tvl_count_argv(inserted);
+            eat_argv(args, i, 2);
+            args.words.insert(args.words.begin() + i, inserted, inserted + n);
+            free(inserted);
+            tvl_trace_msg("# finished --file\n");
+        } else {
+            if (word[0] == '-' && word[1] == '-' && isalpha(static_cast<unsigned char>(word[2]))) {
+                args.option_words.push_back(word);
+                tvl_trace_msg("#\toption argv[%d]=%s\n", i, word);
+            }
+            ++i;
+        }
+    }
+    int registered = static_cast<int>(args.option_words.size());
+    args.option_words.push_back(nullptr);
+    tvl_set_option_words(args.option_words.data());
+    tvl_trace_msg("#\t%d options vs %d arguments\n", registered, args.count());
+}
+
+FILE *open_fd_option(arguments &args, int i, const char *mode, const char *failure) {
+    int fd;
+    if (i + 1 >= args.count() || !tvl_parse_int(args.words[i + 1], 0, &fd))
+        raise_usage_error("Expected a numeric-parameter for %.20s", args.words[i]);
+    FILE *stream = fd >= 0 ? fdopen(fd, mode) : nullptr;
+    if (stream == nullptr) tvl_fatal("%s", failure);
+    return stream;
+}
+
+void discard(arguments &args, int i, int count) {
+    tvl_trace_msg("# discarding %d parameters starting with argv[%d] (%s)\n", count, i, args.words[i]);
+    eat_argv(args, i, count);
+}
+
+// Options that act on the whole run, wherever they stand.
+bool prescan(arguments &args) {
+    bool keep_tite = false;
+    int i = 1;
+    while (i < args.count()) {
+        const tvl_option *row = find_option(args.words[i], TVL_KIND_ALL, false);
+        switch (row ? row->code : o_none) {
+        case o_help:
+            tvl_help(program_path);
+        case o_input_fd:
+            tavlet_state.input = open_fd_option(args, i, "r", "Cannot open input-fd\n");
+            discard(args, i, 2);
+            break;
+        case o_output_fd:
+            tavlet_state.output = open_fd_option(args, i, "w", "Cannot open output-fd\n");
+            discard(args, i, 2);
+            break;
+        case o_stderr:
+            tavlet_state.output = stderr;
+            discard(args, i, 1);
+            break;
+        case o_stdout:
+            tavlet_state.output = stdout;
+            discard(args, i, 1);
+            break;
+        case o_keep_tite:
+            keep_tite = true;
+            discard(args, i, 1);
+            break;
+        case o_version:
+            tavlet_state.output = stdout;
+            fprintf(stdout, "Version: %s\n", tvl_version());
+            tvl_exit(TVL_OK);
+        case o_trace:
+            if (i == 1) {
+                tvl_trace_option(args.count(), args.argv(), i);
+                discard(args, i, 2);
+                break;
+            }
+            ++i;
+            break;
+        default:
+            ++i;
+            break;
+        }
+    }
+    return keep_tite;
+}
+
+// The one-word command lines.
+[[noreturn]] void run_single_option(const char *word) {
+    const tvl_option *row = find_option(word, TVL_KIND_ALL, false);
+    switch (row ? row->code : o_none) {
+    case o_clear:
+        tvl_clear_alone();
+        tvl_exit(TVL_OK);
+    case o_ignore:
+        tvl_exit(TVL_OK);
+    case o_print_maxsize:
+        tvl_measure_screen();
+        fflush(tavlet_state.output);
+        tvl_print_maxsize();
+        tvl_exit(TVL_OK);
+    case o_print_version:
+        fprintf(tavlet_state.output, "Version: %s\n", tvl_version());
+        tvl_exit(TVL_OK);
+    default:
+        tvl_help(program_path);
+    }
+}
+
+[[noreturn]] void create_rc(arguments &args) {
+    if (args.count() != 3) raise_usage_error("Expected a filename for %.50s", args.words[1]);
+    tavlet_state.use_colors = true;
+    tavlet_state.use_shadow = true;
+    if (!tvl_parse_rc()) tvl_fatal("tavlet: tvl_parse_rc");
+    tvl_create_rc(args.words[2]);
+    tvl_exit(TVL_OK);
+}
+
+bool is_prompt_token(const char *before) {
+    if (!is_option(before)) return false;
+    int code = option_code(before, TVL_KIND_ALL);
+    return code != o_title && code != o_backtitle && code != o_hline && code != o_hfile;
+}
+
+// Each box's prompt gets the whitespace clean-up its options ask for.
+void clean_tokens(char **tokens, int count) {
+    for (int k = 1; k < count; ++k) {
+        if (!is_prompt_token(tokens[k - 1])) continue;
+        char *copy = strdup(tokens[k]);
+        if (copy == nullptr) copy = strdup("?");
+        else tvl_text_clean(copy);
+        tokens[k] = copy;
+    }
+}
+
+void write_answer() {
+    FILE *out = tavlet_state.output;
+    const char *text = tavlet_vars.input_result;
+    bool has_text = text != nullptr && *text != '\0';
+    if (tavlet_state.output_count > 1 && !tavlet_vars.separate_output) {
+        fputs(tavlet_state.separate_widget ? tavlet_state.separate_widget : "\t", out);
+        if (has_text) {
+            tvl_trace_msg("# input_result:\n%s\n", text);
+            fputs(text, out);
+        }
+        fflush(out);
+    } else if (has_text) {
+        tvl_trace_msg("# input_result:\n%s\n", text);
+        fputs(text, out);
+        fflush(out);
+    }
+}
+
+int run_boxes(arguments &args, int first) {
+    int offset = 1;
+    int status = TVL_OK;
+    bool done = false;
+    while (offset < args.count() && !done) {
+        init_result(result_buffer);
+        offset = process_common_options(args.count(), args.argv(), offset, offset > first);
+        if (offset >= args.count()) {
+            if (tvl_print_ended()) break;
+            raise_usage_error("Expected a box option");
+        }
+        char **tokens = args.argv() + offset;
+        if (tavlet_vars.separate_output) {
+            int code = option_code(tokens[0], TVL_KIND_BOX);
+            if (code != o_checklist && code != o_buildlist && code != o_treeview)
+                raise_usage_error("Unexpected widget with --separate-output %.20s", tokens[0]);
+        }
+        tvl_show_backtitle();
+
+        const tvl_box_entry *box = tvl_find_box(static_cast<tvl_option_code>(option_code(tokens[0], TVL_KIND_BOX)));
+        if (box == nullptr) {
+            if (option_code(tokens[0], TVL_KIND_ALL) != 0) raise_usage_error("Unexpected option %.20s", tokens[0]);
+            raise_usage_error("Unknown option %.20s", tokens[0]);
+        }
+        int n = count_tokens(tokens);
+        if (n < box->min_tokens)
+            raise_usage_error("Expected at least %d tokens for %.20s, have %d", box->min_tokens - 1, tokens[0], n - 1);
+        if (box->max_tokens != 0 && n > box->max_tokens)
+            raise_usage_error("Expected no more than %d tokens for %.20s, have %d", box->max_tokens - 1, tokens[0], n - 1);
+        clean_tokens(tokens, n);
+
+        tvl_trace_msg("# execute %s\n", tokens[0]);
+        int consumed = n;
+        status = box->entry(tavlet_vars.title, tokens, &consumed);
+        tvl_trace_msg("# widget returns %d\n", status);
+
+        if (status == TVL_OK || status == TVL_HELP || status == TVL_EXTRA || status == TVL_ITEM_HELP) write_answer();
+        offset += consumed;
+        if (tavlet_vars.input_result != result_buffer) {
+            free(tavlet_vars.input_result);
+            tavlet_vars.input_result = nullptr;
+        }
+        if (status == TVL_ESC) break;
+
+        if (tavlet_vars.beep_after) beep();
+        if (tavlet_vars.sleep != 0) sleep(static_cast<unsigned>(tavlet_vars.sleep));
+        if (offset < args.count()) {
+            char *next = args.words[offset];
+            if (!is_option(next)) raise_usage_error("Expected --and-widget, not %.20s", next);
+            if (option_code(next, TVL_KIND_ALL) == o_and_widget) {
+                ++offset;
+            } else if (status == TVL_OK) {
+                tavlet_vars.clear = true;
+                tvl_clear_screen();
+            } else {
+                done = true;
+            }
+        }
+        if (tavlet_vars.clear) tvl_clear_screen();
+    }
+    return status;
+}
+
+}  // namespace
 
 int tavlet_main(int argc, char **argv) {
-    (void)argc;
-    (void)argv;
-    tvl_exit(0);
+    tvl_install_new_handler("main");
+    memset(&tavlet_state, 0, sizeof tavlet_state);
+    memset(&tavlet_vars, 0, sizeof tavlet_vars);
+    setlocale(LC_ALL, "");
+
+    init_result(result_buffer);
+    arguments args;
+    args.words.assign(argv, argv + argc);
+    args.words.push_back(nullptr);
+    int env_count = 0;
+    unescape_argv(args, tvl_env_option_words(&env_count));
+    program_path = args.words[0];
+    tavlet_state.output = stderr;
+    tavlet_state.input = stdin;
+
+    bool keep_tite = prescan(args);
+    init_result(result_buffer);
+    tavlet_vars.keep_tite = keep_tite;
+
+    if (args.count() < 2) tvl_help(program_path);
+    if (args.count() == 2) run_single_option(args.words[1]);
+    if (strcmp(args.words[1], "--create-rc") == 0) create_rc(args);
+
+    int first = process_common_options(args.count(), args.argv(), 1, true);
+    if (first >= args.count()) tvl_exit(TVL_OK);
+    init_tavlet(tavlet_state.input, tavlet_state.output);
+    int status = run_boxes(args, first);
+
+    tvl_detach_background(status);
+    if (tavlet_state.screen_initialized) {
+        refresh();
+        tvl_end_session();
+    }
+    tvl_exit(status);
 }
