@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Builds tavlet with its tests and runs the whole suite: unit tests,
+# end-to-end tests in a pseudo-terminal and the driver's host tests.
+#   --sanitize   build with AddressSanitizer and UndefinedBehaviorSanitizer
+#                (into build-sanitize)
+set -euo pipefail
+TAVLET_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+. "$TAVLET_ROOT/scripts/deps.sh"
+tavlet_ensure_deps
+
+BUILD=${TAVLET_BUILD:-$TAVLET_ROOT/build}
+EXTRA=()
+if [ "${1:-}" = "--sanitize" ]; then
+    BUILD=${TAVLET_BUILD:-$TAVLET_ROOT/build-sanitize}
+    EXTRA=(-DTAVLET_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug)
+fi
+tavlet_build "$BUILD" "${EXTRA[@]}"
+ctest --test-dir "$BUILD" --output-on-failure -j "$(nproc)" --timeout 300
