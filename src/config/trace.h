@@ -15,3 +15,5 @@ void tvl_trace_vmsg(const char *format, va_list args);
 // "#%14s = text", continuation lines "#+" and 13 blanks; null shows "<NULL>".
 void tvl_trace_2s(const char *name, const char *text);
 void tvl_trace_2n(const char *name, int number);
+// Dump of the box window holding this window: its cells as text.
+void tvl_trace_win(struct _win_st *window);

@@ -1,11 +1,29 @@
-// The curses session on the controlling terminal.
+// The curses session on the controlling terminal: which descriptors carry
+// keys, screen output and the answer, and the start and end of curses.
 #pragma once
 
 #include <cstdio>
 
-// Starts the session: keyboard and screen streams, curses, colours.
+// Starts the session: keyboard and screen streams, curses, colours, and a
+// screen filled with the screen colour. Called once, before the first box.
 void init_tavlet(FILE *key_stream, FILE *answer_stream);
 // Ends the curses session (the state mark is cleared first).
 void tvl_end_session();
 // Ends it only when it is running.
 void tvl_end_if_started();
+
+// Opens the controlling terminal: the terminal of stderr, stdout or stdin
+// (first that is one), else /dev/tty. Returns the descriptor (negative on
+// failure) and a heap copy of the path in *path, which the caller frees.
+int tvl_tty_open(char **path, int flags);
+
+// Starts curses on a new terminal screen drawing to screen and reading keys
+// from keys, with the terminal type from the environment; fatal
+// "cannot initialize curses" when the terminal type is unknown.
+void tvl_start_curses(FILE *screen, FILE *keys);
+
+// Keeps boxes on the normal screen: when the terminal switches to an
+// alternate screen (and reports mouse keys), switch back now and stop curses
+// from switching again. Nothing with --keep-tite, or for a stdout that is not
+// a terminal. Call right after curses starts.
+void tvl_alternate_screen_rule(FILE *stream);

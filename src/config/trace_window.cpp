@@ -1,0 +1,50 @@
+// The trace's picture of a box window: one text row per window row.
+#include <cstring>
+#include <curses.h>
+
+#include "config/trace.h"
+#include "front/settings.h"
+#include "screen/windows.h"
+
+namespace {
+
+// The box window a (sub-)window belongs to: the one whose parent is the
+// whole screen.
+WINDOW *box_window_of(WINDOW *window) {
+    for (;;) {
+        WINDOW *parent = tvl_subwindow_parent(window);
+        if (parent == nullptr) parent = wgetparent(window);
+        if (parent == nullptr || parent == stdscr) return window;
+        window = parent;
+    }
+}
+
+// Line-drawing characters become their ASCII stand-ins; anything curses
+// would not show as one character becomes '.'.
+char cell_text(chtype cell) {
+    const char line = tvl_line_ascii(cell);
+    if (line != '\0') return line;
+    const char *shown = unctrl(cell & A_CHARTEXT);
+    return shown != nullptr && strlen(shown) == 1 ? shown[0] : '.';
+}
+
+}  // namespace
+
+void tvl_trace_win(WINDOW *window) {
+    FILE *out = tavlet_state.trace_output;
+    if (out == nullptr || window == nullptr) return;
+    WINDOW *box = box_window_of(window);
+    int rows, columns, top, left, cursor_y, cursor_x;
+    getmaxyx(box, rows, columns);
+    getbegyx(box, top, left);
+    getyx(box, cursor_y, cursor_x);
+    fprintf(out, "window %dx%d at %d,%d\n", rows, columns, top, left);
+    for (int row = 0; row < rows; ++row) {
+        fprintf(out, "%3d:", row);
+        for (int column = 0; column < columns; ++column)
+            fputc(cell_text(mvwinch(box, row, column)), out);
+        fputc('\n', out);
+    }
+    wmove(box, cursor_y, cursor_x);
+    fflush(out);
+}

@@ -1,0 +1,168 @@
+// Frames, titles, the button rule, the back title, fills and the characters
+// lines are drawn with.
+#include <algorithm>
+#include <cstring>
+
+#include "front/settings.h"
+#include "screen/colors.h"
+#include "screen/windows.h"
+
+namespace {
+
+// Line-drawing characters by their alternate-character-set key, with the
+// ASCII stand-ins used by --ascii-lines and in trace dumps.
+struct line_glyph {
+    unsigned char key;
+    char ascii;
+};
+
+constexpr line_glyph line_glyphs[] = {
+    {'l', '+'}, {'k', '+'}, {'m', '+'}, {'j', '+'}, {'t', '+'},
+    {'u', '+'}, {'q', '-'}, {'x', '|'}, {'-', '^'}, {'.', 'v'},
+};
+
+constexpr chtype glyph_bits = A_CHARTEXT | A_ALTCHARSET;
+
+// The glyph a character draws, or null. The curses table is empty until a
+// session starts, so nothing matches before then.
+const line_glyph *find_glyph(chtype ch) {
+    for (const auto &glyph : line_glyphs) {
+        const chtype drawn = NCURSES_ACS(glyph.key) & glyph_bits;
+        if (drawn != 0 && (ch & glyph_bits) == drawn) return &glyph;
+    }
+    return nullptr;
+}
+
+void put_line(WINDOW *window, chtype ch, int attribute) {
+    waddch(window, tvl_line_char(ch) | static_cast<chtype>(attribute));
+}
+
+void put_blanks(WINDOW *window, int count, int attribute) {
+    for (int i = 0; i < count; ++i) waddch(window, ' ' | static_cast<chtype>(attribute));
+}
+
+// Blanks up to the end of the cursor's row at most, so nothing wraps.
+void put_blanks_clipped(WINDOW *window, int count, int attribute) {
+    put_blanks(window, std::min(count, getmaxx(window) - getcurx(window)), attribute);
+}
+
+}  // namespace
+
+chtype tvl_line_char(chtype ch) {
+    if (!tavlet_vars.ascii_lines && !tavlet_vars.no_lines) return ch;
+    const line_glyph *glyph = find_glyph(ch);
+    if (glyph == nullptr) return ch;
+    const chtype other_attributes = ch & A_ATTRIBUTES & ~A_ALTCHARSET;
+    const chtype drawn = tavlet_vars.ascii_lines ? static_cast<unsigned char>(glyph->ascii) : ' ';
+    return drawn | other_attributes;
+}
+
+char tvl_line_ascii(chtype cell) {
+    const line_glyph *glyph = find_glyph(cell);
+    return glyph != nullptr ? glyph->ascii : '\0';
+}
+
+void tvl_frame(WINDOW *window, int y, int x, int height, int width, int box, int border) {
+    tvl_frame_ex(window, y, x, height, width, box, border, box);
+}
+
+void tvl_frame_ex(WINDOW *window, int y, int x, int height, int width, int box, int border,
+                  int border2) {
+    const int saved = getattrs(window);
+    wattrset(window, A_NORMAL);
+    for (int row = 0; row < height; ++row) {
+        wmove(window, y + row, x);
+        const bool top = row == 0;
+        const bool bottom = !top && row == height - 1;
+        for (int column = 0; column < width; ++column) {
+            const bool left = column == 0;
+            const bool right = column == width - 1;
+            if (top) {
+                if (left) put_line(window, ACS_ULCORNER, border);
+                else if (right) put_line(window, ACS_URCORNER, border2);
+                else put_line(window, ACS_HLINE, border);
+            } else if (bottom) {
+                if (left) put_line(window, ACS_LLCORNER, border);
+                else if (right) put_line(window, ACS_LRCORNER, border2);
+                else put_line(window, ACS_HLINE, border2);
+            } else {
+                if (left) put_line(window, ACS_VLINE, border);
+                else if (right) put_line(window, ACS_VLINE, border2);
+                else put_blanks(window, 1, box);
+            }
+        }
+    }
+    wattrset(window, saved);
+}
+
+int tvl_title_column(int window_width, int title_width) {
+    return std::max(0, (window_width - title_width) / 2 - 1);
+}
+
+void tvl_frame_title(WINDOW *window, const char *title) {
+    if (title == nullptr || *title == '\0') return;
+    const int width = getmaxx(window);
+    // TODO(text): measure with tvl_visible_columns and print with
+    // tvl_text_put once the text printer is in, so \Z escapes apply.
+    const int title_width = static_cast<int>(strlen(title));
+    const int column = tvl_title_column(width, title_width);
+    const int saved = getattrs(window);
+    wattrset(window, tvl_attr(TVL_TITLE));
+    mvwaddnstr(window, 0, column, title, width - column);
+    wattrset(window, saved);
+}
+
+void tvl_button_rule_ex(WINDOW *window, int left, int right, int inside) {
+    int height, width;
+    getmaxyx(window, height, width);
+    const int saved = getattrs(window);
+    wattrset(window, A_NORMAL);
+    wmove(window, height - 3, 0);
+    put_line(window, ACS_LTEE, left);
+    for (int i = 0; i < width - 2; ++i) put_line(window, ACS_HLINE, left);
+    put_line(window, ACS_RTEE, right);
+    wmove(window, height - 2, 1);
+    put_blanks(window, width - 2, inside);
+    wattrset(window, saved);
+}
+
+void tvl_show_backtitle() {
+    const char *text = tavlet_vars.backtitle;
+    if (text == nullptr) return;
+    const int columns = getmaxx(stdscr);
+    const int attribute = tvl_attr(TVL_SCREEN);
+    // TODO(text): measure with tvl_visible_columns and print with
+    // tvl_text_put once the text printer is in, so \Z escapes apply.
+    const int text_width = static_cast<int>(strlen(text));
+    const int saved = getattrs(stdscr);
+    wattrset(stdscr, attribute);
+    mvwaddnstr(stdscr, 0, 1, text, std::max(0, columns - 2));
+    if (text_width < columns) put_blanks_clipped(stdscr, columns - text_width, attribute);
+    wattrset(stdscr, A_NORMAL);
+    wmove(stdscr, 1, 1);
+    for (int i = 0; i < columns - 2; ++i) put_line(stdscr, ACS_HLINE, attribute);
+    wattrset(stdscr, saved);
+    wnoutrefresh(stdscr);
+}
+
+void tvl_fill(WINDOW *window, int rows, int columns, int attribute) {
+    wattrset(window, attribute);
+    rows = std::min(rows, getmaxy(window));
+    columns = std::min(columns, getmaxx(window));
+    for (int row = 0; row < rows; ++row) {
+        wmove(window, row, 0);
+        for (int column = 0; column < columns; ++column) waddch(window, ' ');
+    }
+    touchwin(window);
+}
+
+void tvl_fill_screen() { tvl_fill(stdscr, getmaxy(stdscr), getmaxx(stdscr), tvl_attr(TVL_SCREEN)); }
+
+void tvl_reset_screen(WINDOW *window) {
+    tvl_fill_screen();
+    // Queued so the destroy's screen update paints the cleared screen too.
+    wnoutrefresh(stdscr);
+    tvl_show_backtitle();
+    tvl_window_close(window);
+    // TODO(mouse): drop all mouse regions (tvl_mouse_clear).
+}

@@ -1,0 +1,41 @@
+// Where boxes go on the screen and whether they fit.
+#include "front/settings.h"
+#include "screen/exit.h"
+#include "screen/windows.h"
+
+int tvl_screen_lines() { return LINES > 0 ? LINES : tavlet_state.screen_height; }
+
+int tvl_screen_columns() { return COLS > 0 ? COLS : tavlet_state.screen_width; }
+
+int tvl_centered_row(int screen_lines, bool shadow, int height) {
+    return (screen_lines - (shadow ? 1 : 0) - height) / 2;
+}
+
+int tvl_centered_column(int screen_columns, bool shadow, int width) {
+    return (screen_columns - (shadow ? 2 : 0) - width) / 2;
+}
+
+int tvl_center_row(int height) {
+    if (tavlet_vars.begin_set) return tavlet_vars.begin_y;
+    return tvl_centered_row(tvl_screen_lines(), tavlet_state.use_shadow, height);
+}
+
+int tvl_center_column(int width) {
+    if (tavlet_vars.begin_set) return tavlet_vars.begin_x;
+    return tvl_centered_column(tvl_screen_columns(), tavlet_state.use_shadow, width);
+}
+
+bool tvl_shadow_fits(int screen_lines, int screen_columns, int height, int width) {
+    return width <= screen_columns - 2 && height < screen_lines;
+}
+
+void tvl_check_fit(int height, int width) {
+    if (!tavlet_vars.size_err) return;
+    const int lines = tvl_screen_lines();
+    const int columns = tvl_screen_columns();
+    if (width > columns || height > lines)
+        tvl_fatal("Window too big. (height, width) = (%d, %d). Max allowed (%d, %d).", height,
+                  width, lines, columns);
+    if (tavlet_state.use_shadow && !tvl_shadow_fits(lines, columns, height, width))
+        tavlet_state.use_shadow = false;
+}

@@ -1,0 +1,117 @@
+// Box windows and their sub-windows: the two registries, frames, titles, the
+// button rule, the back title, drop shadows, placement and resizing.
+#pragma once
+
+#include <curses.h>
+
+// What both registries keep for a window: the window itself and the time-out
+// last given to its key reads (-1: block).
+struct tvl_registered_window {
+    WINDOW *window;
+    int read_timeout;
+};
+
+// A box window, in tavlet_state.windows (newest first).
+struct tvl_window_rec : tvl_registered_window {
+    tvl_window_rec *next;
+    WINDOW *shadow_parent;  // the window the shadow falls on; null: no shadow
+};
+
+// A sub-window, in tavlet_state.subwindows (newest first).
+struct tvl_subwindow_rec : tvl_registered_window {
+    tvl_subwindow_rec *next;
+    WINDOW *parent;
+};
+
+// A box window on the standard screen, its shadow on the standard screen.
+WINDOW *tvl_window_open(int height, int width, int y, int x);
+// The same with its shadow falling on another window.
+WINDOW *tvl_window_open_over(WINDOW *parent, int height, int width, int y, int x);
+// A sub-window at screen coordinates; fatal when curses refuses.
+WINDOW *tvl_subwindow_at(WINDOW *parent, int height, int width, int y, int x);
+// A sub-window at coordinates relative to the parent; null when curses
+// refuses.
+WINDOW *tvl_subwindow_in(WINDOW *parent, int height, int width, int y, int x);
+// Deletes a box window unless --keep-window.
+void tvl_window_close(WINDOW *window);
+// Deletes a box window, its sub-windows and its shadow.
+void tvl_window_destroy(WINDOW *window);
+// The record of a box window or sub-window; null when unregistered.
+tvl_registered_window *tvl_window_lookup(WINDOW *window);
+// The parent recorded for a sub-window; null when none.
+WINDOW *tvl_subwindow_parent(WINDOW *subwindow);
+
+// A frame with a blank interior, raised look: top and left edges in border,
+// bottom and right edges in border2 (tvl_frame: the box attribute).
+void tvl_frame(WINDOW *window, int y, int x, int height, int width, int box, int border);
+void tvl_frame_ex(WINDOW *window, int y, int x, int height, int width, int box, int border,
+                  int border2);
+// The title centred on row 0 in the title colour; nothing for no title.
+void tvl_frame_title(WINDOW *window, const char *title);
+// The separator above the button row, and the blank button row under it.
+void tvl_button_rule_ex(WINDOW *window, int left, int right, int inside);
+// --backtitle on the top line of the standard screen, ruled off below.
+void tvl_show_backtitle();
+// Blanks in the attribute, which stays set on the window.
+void tvl_fill(WINDOW *window, int rows, int columns, int attribute);
+// The whole standard screen in the screen colour.
+void tvl_fill_screen();
+// Before a box redraws itself: clean screen, back title, window gone.
+void tvl_reset_screen(WINDOW *window);
+
+// The screen size curses reports, or the fallback size when it reports 0.
+int tvl_screen_lines();
+int tvl_screen_columns();
+// Where a box goes: --begin when given, else centred leaving room for the
+// shadow.
+int tvl_center_row(int height);
+int tvl_center_column(int width);
+// Centring on a screen of the given size, with or without a shadow.
+int tvl_centered_row(int screen_lines, bool shadow, int height);
+int tvl_centered_column(int screen_columns, bool shadow, int width);
+// --size-err: fatal when the box is larger than the screen; shadows are
+// switched off for the run when the shadow would not fit.
+void tvl_check_fit(int height, int width);
+// Whether a box of this size leaves room for its shadow on the screen.
+bool tvl_shadow_fits(int screen_lines, int screen_columns, int height, int width);
+
+// The character drawn for a line-drawing character under --ascii-lines or
+// --no-lines; other characters unchanged.
+chtype tvl_line_char(chtype ch);
+// The ASCII stand-in of a cell holding a line-drawing character ('+', '-',
+// '|', '^', 'v'); 0 when the cell holds none.
+char tvl_line_ascii(chtype cell);
+
+// Swallows the burst of resize keys that follows the first one.
+void tvl_after_resize(WINDOW *window);
+// The window's current attribute, 0 for none.
+int tvl_window_attr(WINDOW *window);
+// Redraws a registered window completely, cursor where the window has it.
+void tvl_touch_refresh(WINDOW *window);
+// Puts the parent's cursor where the sub-window's cursor is.
+void tvl_cursor_to_sub(WINDOW *parent, WINDOW *subwindow);
+
+// Screen rectangle of a window and one screen cell, for shadow geometry.
+struct tvl_area {
+    int y;
+    int x;
+    int height;
+    int width;
+};
+struct tvl_cell {
+    int y;
+    int x;
+};
+
+// A shadow is two columns down the right side and one row under the window,
+// offset by one row and two columns. Cells are numbered 0 to count - 1: the
+// bottom row left to right, then the right strip top to bottom.
+int tvl_shadow_cell_count(const tvl_area &window);
+tvl_cell tvl_shadow_cell(const tvl_area &window, int index);
+// Whether the cell lies in the window's shadow.
+bool tvl_in_shadow(const tvl_area &window, tvl_cell cell);
+// Whether the cell lies in the window extended by one row below and one
+// column to the right (where another box's shadow counts as falling on it).
+bool tvl_in_extended_area(const tvl_area &window, tvl_cell cell);
+// Column of row 0 where a title of title_width columns starts.
+int tvl_title_column(int window_width, int title_width);
