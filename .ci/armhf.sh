@@ -158,8 +158,9 @@ build_native_harness() {
     bounded cmake -S "$ROOT" -B "$BUILD_NATIVE" -G Ninja \
         -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVLET_BENCH=OFF ||
         die "configuring the native harness build failed"
-    say "building $BUILD_NATIVE"
-    bounded cmake --build "$BUILD_NATIVE" --parallel "$JOBS" ||
+    # Only what the end-to-end directory needs (Ninja's per-directory target).
+    say "building $BUILD_NATIVE/tests/e2e"
+    bounded cmake --build "$BUILD_NATIVE" --parallel "$JOBS" --target tests/e2e/all ||
         die "the native harness build failed"
 }
 
@@ -181,9 +182,8 @@ EOF
     TAVLET_TEST_BINARY=$BUILD_ARMHF/tavlet \
         TAVLET_TEST_LAUNCHER=$launcher \
         TAVLET_TEST_TIMEOUT_SCALE=$E2E_TIMEOUT_SCALE \
-        bounded ctest --test-dir "$BUILD_NATIVE" --output-on-failure \
-        --parallel "$JOBS" --timeout "$TEST_TIMEOUT" --no-tests=error \
-        -L e2e ||
+        bounded ctest --test-dir "$BUILD_NATIVE/tests/e2e" --output-on-failure \
+        --parallel "$JOBS" --timeout "$TEST_TIMEOUT" --no-tests=error ||
         die "end-to-end tests failed against the armhf binary"
 
     local starts
