@@ -1,0 +1,189 @@
+// Sizing boxes around their texts and files, within the screen.
+#include "screen/sizing.h"
+
+#include <algorithm>
+#include <cctype>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <curses.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include "config/trace.h"
+#include "front/settings.h"
+#include "screen/exit.h"
+#include "screen/text.h"
+
+namespace {
+
+int shadow() { return tavlet_state.use_shadow ? 1 : 0; }
+// The usable screen: room is left for the shadow.
+int usable_columns() { return (COLS > 0 ? COLS : tavlet_state.screen_width) - 2 * shadow(); }
+int usable_lines() { return (LINES > 0 ? LINES : tavlet_state.screen_height) - shadow(); }
+int begin_x() { return tavlet_vars.begin_set ? tavlet_vars.begin_x : 0; }
+int begin_y() { return tavlet_vars.begin_set ? tavlet_vars.begin_y : 0; }
+int aspect() { return tavlet_state.aspect > 0 ? tavlet_state.aspect : 9; }
+
+int title_width(const char *title) { return title != nullptr ? tvl_visible_columns(title) : 0; }
+
+struct measured {
+    int rows;
+    int widest;
+};
+
+measured measure(const char *prompt, int rows, int columns) {
+    measured result{};
+    tvl_text_wrap(nullptr, prompt, rows, columns, &result.rows, &result.widest);
+    return result;
+}
+
+int longest_word(const char *text) {
+    int longest = 0, run = 0;
+    for (const char *at = text; *at != '\0'; ++at) {
+        run = isspace(static_cast<unsigned char>(*at)) ? 0 : run + 1;
+        longest = std::max(longest, run);
+    }
+    return longest;
+}
+
+// A pre-formatted prompt keeps its lines; when those are too wide for their
+// height, narrow the box towards the aspect ratio, then widen it again in
+// steps of 4 while it stays taller than the ratio asks.
+measured measure_preformatted(const char *prompt) {
+    const int columns = usable_columns() - 2;
+    measured found = measure(prompt, usable_lines() - 1, columns);
+    if (found.rows <= 0 || found.widest / found.rows <= aspect()) return found;
+    double ratio = static_cast<double>(found.widest) / found.rows;
+    int width = static_cast<int>(found.widest / (ratio / aspect()) + 4);
+    found = measure(prompt, usable_lines() - 1, width);
+    bool first = true;
+    while (found.rows > 0 && width < columns) {
+        bool taller = first ? static_cast<double>(found.widest) / found.rows < aspect()
+                            : found.widest / found.rows < aspect();
+        if (!taller) break;
+        first = false;
+        width += 4;
+        found = measure(prompt, usable_lines() - 1, width);
+    }
+    return found;
+}
+
+// A flowing prompt is wrapped at a width whose square is the aspect ratio
+// times its length, so that it comes out roughly `aspect` times as wide as
+// high; never narrower than the title, the minimum or its longest word.
+measured measure_flowing(const char *prompt, int title, int min_columns, int rows) {
+    int width = std::max(title, min_columns);
+    width = std::max(width, static_cast<int>(std::sqrt(static_cast<double>(aspect()) *
+                                                       tvl_visible_columns(prompt))));
+    width = std::max(width, longest_word(prompt));
+    return measure(prompt, rows, width);
+}
+
+}  // namespace
+
+void tvl_auto_size(const char *title, const char *prompt, int *height, int *width, int box_rows,
+                   int min_columns) {
+    tvl_trace_msg("# tvl_auto_size(%d,%d) limits %d,%d\n", *height, *width, box_rows,
+                  min_columns);
+    const int x = tavlet_vars.begin_set ? tavlet_vars.begin_x : 2;
+    const int y = tavlet_vars.begin_set ? tavlet_vars.begin_y : 1;
+    const int title_columns = title_width(title);
+    if (prompt == nullptr) {
+        if (*height == 0) *height = -1;
+        if (*width == 0) *width = -1;
+    }
+    const int asked_height = *height, asked_width = *width;
+    const int prompt_rows = asked_height > 0 ? asked_height : usable_lines() - y;
+
+    measured found{0, asked_width};
+    if (asked_width <= 0) {
+        if (prompt == nullptr) found = measure(nullptr, prompt_rows, usable_columns() - x);
+        else if (strchr(prompt, '\n') != nullptr) found = measure_preformatted(prompt);
+        else found = measure_flowing(prompt, title_columns, min_columns, prompt_rows);
+    }
+    if (found.widest < title_columns) {
+        found.rows = measure(prompt, prompt_rows, title_columns).rows;
+        found.widest = title_columns;
+    }
+    tavlet_state.text_height = found.rows;
+    tavlet_state.text_width = found.widest;
+
+    int h = found.rows, w = found.widest;
+    if (w < min_columns && asked_width == 0) w = min_columns;
+    if (prompt != nullptr) {
+        w += 4;
+        h += box_rows + 2;
+    }
+    if (asked_height > 0) h = asked_height;
+    if (asked_width > 0) w = asked_width;
+    if (asked_height < 0) h = usable_lines() - begin_y();
+    if (asked_width < 0) w = usable_columns() - begin_x();
+    if (w > usable_columns()) {
+        ++h;
+        w = usable_columns();
+    }
+    if (h > usable_lines()) h = usable_lines();
+    *height = h;
+    *width = w;
+    tvl_trace_msg("# ...tvl_auto_size(%d,%d) also %d,%d\n", h, w, tavlet_state.text_height,
+                  tavlet_state.text_width);
+}
+
+void tvl_auto_sizefile(const char *title, const char *path, int *height, int *width,
+                       int box_rows, int min_columns) {
+    const int title_columns = title_width(title);
+    FILE *file = fopen(path, "rb");
+    if (file == nullptr) tvl_fatal("tvl_auto_sizefile: Cannot open input file %s", path);
+
+    if (*height == -1 || *width == -1) {
+        *height = usable_lines() - begin_y();
+        *width = usable_columns() - begin_x();
+    }
+    if (*height != 0 && *width != 0) {
+        fclose(file);
+        *width = std::min(*width, usable_columns());
+        *height = std::min(*height, usable_lines());
+        return;
+    }
+
+    const int tab_len = tavlet_state.tab_len > 0 ? tavlet_state.tab_len : 8;
+    const bool tab_correct = tavlet_vars.tab_correct;
+    long lines = 1, widest = title_columns, length = 0;
+    char buffer[8192];
+    size_t count;
+    while ((count = fread(buffer, 1, sizeof buffer, file)) > 0) {
+        for (size_t i = 0; i < count; ++i) {
+            char c = buffer[i];
+            if (c == '\n') {
+                widest = std::max(widest, length);
+                length = 0;
+                ++lines;
+            } else if (c == '\t' && tab_correct) {
+                length = tab_len * (length / tab_len) + tab_len;
+            } else {
+                ++length;
+            }
+        }
+    }
+    widest = std::max(widest, length);
+    fclose(file);
+
+    *height = static_cast<int>(std::min<long>(usable_lines(), lines + 2 + box_rows));
+    *width = static_cast<int>(std::min<long>(usable_columns(), std::max<long>(widest + 4, min_columns)));
+}
+
+void tvl_size_report(int height, int width) {
+    if (!tavlet_vars.print_size) return;
+    fprintf(tavlet_state.output, "Size: %d, %d\n", height, width);
+    tvl_trace_msg("# print size: %dx%d\n", height, width);
+}
+
+int tvl_tty_size(int descriptor, int *rows, int *columns) {
+    struct winsize size;
+    if (!isatty(descriptor) || ioctl(descriptor, TIOCGWINSZ, &size) != 0) return -1;
+    *rows = size.ws_row;
+    *columns = size.ws_col;
+    return 0;
+}
