@@ -1,10 +1,10 @@
 // Frames, titles, the button rule, the back title, fills and the characters
 // lines are drawn with.
 #include <algorithm>
-#include <cstring>
 
 #include "front/settings.h"
 #include "screen/colors.h"
+#include "screen/text.h"
 #include "screen/windows.h"
 
 namespace {
@@ -102,13 +102,12 @@ int tvl_title_column(int window_width, int title_width) {
 void tvl_frame_title(WINDOW *window, const char *title) {
     if (title == nullptr || *title == '\0') return;
     const int width = getmaxx(window);
-    // TODO(text): measure with tvl_visible_columns and print with
-    // tvl_text_put once the text printer is in, so \Z escapes apply.
-    const int title_width = static_cast<int>(strlen(title));
-    const int column = tvl_title_column(width, title_width);
+    const int column = tvl_title_column(width, tvl_visible_columns(title));
     const int saved = getattrs(window);
-    wattrset(window, tvl_attr(TVL_TITLE));
-    mvwaddnstr(window, 0, column, title, width - column);
+    int attribute = tvl_attr(TVL_TITLE);
+    wattrset(window, attribute);
+    wmove(window, 0, column);
+    tvl_text_put(window, title, width - column, &attribute);
     wattrset(window, saved);
 }
 
@@ -130,13 +129,13 @@ void tvl_show_backtitle() {
     const char *text = tavlet_vars.backtitle;
     if (text == nullptr) return;
     const int columns = getmaxx(stdscr);
-    const int attribute = tvl_attr(TVL_SCREEN);
-    // TODO(text): measure with tvl_visible_columns and print with
-    // tvl_text_put once the text printer is in, so \Z escapes apply.
-    const int text_width = static_cast<int>(strlen(text));
+    int attribute = tvl_attr(TVL_SCREEN);
+    const int text_width = tvl_visible_columns(text);
     const int saved = getattrs(stdscr);
     wattrset(stdscr, attribute);
-    mvwaddnstr(stdscr, 0, 1, text, std::max(0, columns - 2));
+    wmove(stdscr, 0, 1);
+    tvl_text_put(stdscr, text, columns - 2, &attribute);
+    attribute = tvl_attr(TVL_SCREEN);
     if (text_width < columns) put_blanks_clipped(stdscr, columns - text_width, attribute);
     wattrset(stdscr, A_NORMAL);
     wmove(stdscr, 1, 1);
