@@ -145,3 +145,7 @@ void tvl_install_new_handler(const char *where) {
     new_handler_where = where;
     std::set_new_handler(on_allocation_failure);
 }
+
+tvl_alloc_scope::tvl_alloc_scope(const char *where) : previous_(new_handler_where) { tvl_install_new_handler(where); }
+
+tvl_alloc_scope::~tvl_alloc_scope() { tvl_install_new_handler(previous_); }

@@ -39,6 +39,18 @@ char *tvl_strclone(const char *text);
 // into the fatal "cannot allocate memory in <where>" message.
 void tvl_install_new_handler(const char *where);
 
+// Names the routine in the allocation-failure message while it is alive.
+class tvl_alloc_scope {
+public:
+    explicit tvl_alloc_scope(const char *where);
+    ~tvl_alloc_scope();
+    tvl_alloc_scope(const tvl_alloc_scope &) = delete;
+    tvl_alloc_scope &operator=(const tvl_alloc_scope &) = delete;
+
+private:
+    const char *previous_;
+};
+
 // Whole-word integer conversion with base prefixes, as used by options and
 // the environment. Returns false when the text is empty, partly converted or
 // out of int range.

@@ -1,0 +1,147 @@
+#include "front/result.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "boxes/items.h"
+#include "front/settings.h"
+#include "screen/exit.h"
+
+namespace {
+
+constexpr const char *shell_specials = "\n\\[]{}?*;`~#$^&()|<>";
+
+bool on_heap() { return tavlet_vars.input_length != 0; }
+
+char *allocate(size_t size, const char *where) {
+    char *block = static_cast<char *>(malloc(size));
+    if (block == nullptr) tvl_fatal("cannot allocate memory in %s", where);
+    return block;
+}
+
+bool needs_quoting(const char *text, char quote) {
+    if (*text == '\0') return true;
+    for (const char *p = text; *p != '\0'; ++p)
+        if (*p == quote || *p == '\n' || *p == '\t' || *p == ' ' || strchr(shell_specials, *p) != nullptr) return true;
+    return false;
+}
+
+// The quoted form. Inside double quotes every shell special gets a
+// backslash. Inside single quotes only backslash and newline do (scripts
+// rely on that), and an apostrophe closes the quote, adds an escaped
+// apostrophe and reopens it, so that eval of the answer never runs any part
+// of a word.
+std::string quoted(const char *text, bool single) {
+    const char quote = single ? '\'' : '"';
+    std::string out(1, quote);
+    for (const char *p = text; *p != '\0'; ++p) {
+        char c = *p;
+        if (single && c == '\'') {
+            out += "'\\''";
+            continue;
+        }
+        bool escape = c == quote || (single ? (c == '\n' || c == '\\') : strchr(shell_specials, c) != nullptr);
+        if (escape) out += '\\';
+        out += c;
+    }
+    out += quote;
+    return out;
+}
+
+}  // namespace
+
+void tvl_set_result(const char *text) {
+    if (text == nullptr) text = "";
+    size_t length = strlen(text);
+    size_t size = length + 1 < tvl_result_threshold ? tvl_result_threshold : length + 1;
+    if (!on_heap()) {
+        if (tavlet_vars.input_result == nullptr || length + 1 > tvl_result_threshold) {
+            tavlet_vars.input_result = allocate(size, "tvl_set_result");
+            tavlet_vars.input_length = static_cast<unsigned>(size);
+        }
+    } else {
+        free(tavlet_vars.input_result);
+        tavlet_vars.input_result = allocate(size, "tvl_set_result");
+        tavlet_vars.input_length = static_cast<unsigned>(size);
+    }
+    memcpy(tavlet_vars.input_result, text, length + 1);
+}
+
+void tvl_add_result(const char *text) {
+    if (text == nullptr) text = "";
+    size_t adding = strlen(text);
+    char *&result = tavlet_vars.input_result;
+    if (result == nullptr) {
+        size_t size = 2 * (adding + 1);
+        result = allocate(size, "tvl_add_result malloc");
+        tavlet_vars.input_length = static_cast<unsigned>(size);
+        memcpy(result, text, adding + 1);
+        return;
+    }
+    size_t current = strlen(result);
+    size_t total = current + adding + 1;
+    if (!on_heap() && total >= tvl_result_threshold) {
+        char *block = allocate(2 * total, "tvl_add_result malloc");
+        memcpy(block, result, current);
+        result = block;
+        tavlet_vars.input_length = static_cast<unsigned>(2 * total);
+    } else if (on_heap() && total >= tavlet_vars.input_length) {
+        char *block = static_cast<char *>(realloc(result, 2 * total));
+        if (block == nullptr) tvl_fatal("cannot allocate memory in tvl_add_result realloc");
+        result = block;
+        tavlet_vars.input_length = static_cast<unsigned>(2 * total);
+    }
+    memcpy(result + current, text, adding + 1);
+}
+
+void tvl_add_quoted(const char *text) {
+    if (text == nullptr) text = "";
+    bool single = tavlet_vars.single_quoted;
+    if (!needs_quoting(text, single ? '\'' : '"')) {
+        tvl_add_result(text);
+        return;
+    }
+    tvl_add_result(quoted(text, single).c_str());
+}
+
+void tvl_add_string(const char *text) {
+    if (tavlet_vars.quoted)
+        tvl_add_quoted(text);
+    else
+        tvl_add_result(text);
+}
+
+bool tvl_need_separator() {
+    return tavlet_vars.output_separator != nullptr ||
+           (tavlet_vars.input_result != nullptr && *tavlet_vars.input_result != '\0');
+}
+
+void tvl_add_separator() {
+    if (tavlet_vars.output_separator != nullptr)
+        tvl_add_result(tavlet_vars.output_separator);
+    else
+        tvl_add_result(tavlet_vars.separate_output ? "\n" : " ");
+}
+
+namespace {
+
+void add_help(int *result, const char **text, const char *tag, const char *help) {
+    tvl_add_result("HELP ");
+    if (tavlet_vars.item_help && help != nullptr && *help != '\0') {
+        *text = tavlet_vars.help_tags ? tag : help;
+        *result = TVL_ITEM_HELP;
+    } else {
+        *text = tag;
+    }
+}
+
+}  // namespace
+
+void tvl_add_help_listitem(int *result, const char **text, const tvl_list_item *item) {
+    add_help(result, text, item->name, item->help);
+}
+
+void tvl_add_help_formitem(int *result, const char **text, const tvl_formitem *item) {
+    add_help(result, text, item->name, item->help);
+}

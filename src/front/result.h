@@ -1,0 +1,25 @@
+// The answer text of the current box: what the driver writes to the output
+// stream after the box returns. It lives in the driver's fixed buffer until
+// it outgrows it, then on the heap.
+#pragma once
+
+struct tvl_list_item;
+struct tvl_formitem;
+
+// Texts whose size with terminator stays below this stay in the fixed buffer.
+constexpr unsigned tvl_result_threshold = 2048;
+
+void tvl_set_result(const char *text);
+void tvl_add_result(const char *text);
+// Appends text, quoted when the shell would otherwise split or expand it.
+void tvl_add_quoted(const char *text);
+// Quoted with --quoted, else plain.
+void tvl_add_string(const char *text);
+bool tvl_need_separator();
+void tvl_add_separator();
+
+// The Help button in a list or form: appends "HELP " and gives the text to
+// append next (help text or tag); the code becomes ITEM_HELP when the item's
+// help text is reported.
+void tvl_add_help_listitem(int *result, const char **text, const tvl_list_item *item);
+void tvl_add_help_formitem(int *result, const char **text, const tvl_formitem *item);

@@ -1,0 +1,86 @@
+#include "screen/columns.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "front/settings.h"
+#include "screen/exit.h"
+
+namespace {
+
+const char *separator() {
+    const char *text = tavlet_vars.column_separator;
+    return text != nullptr && *text != '\0' ? text : nullptr;
+}
+
+const char *&text_at(const char **texts, size_t stride, int index) {
+    return *reinterpret_cast<const char **>(reinterpret_cast<char *>(texts) + stride * static_cast<size_t>(index));
+}
+
+struct column {
+    size_t offset;
+    size_t length;
+};
+
+// Columns of text: each ends at the next occurrence of the separator.
+std::vector<column> split_columns(const char *text, const char *sep) {
+    std::vector<column> columns;
+    size_t sep_length = strlen(sep);
+    size_t start = 0;
+    for (;;) {
+        const char *found = strstr(text + start, sep);
+        if (found == nullptr) break;
+        size_t end = static_cast<size_t>(found - text);
+        columns.push_back({start, end - start});
+        start = end + sep_length;
+    }
+    columns.push_back({start, strlen(text) - start});
+    return columns;
+}
+
+char *allocate(size_t size) {
+    char *block = static_cast<char *>(malloc(size));
+    if (block == nullptr) tvl_fatal("cannot allocate memory in tvl_align_columns");
+    return block;
+}
+
+}  // namespace
+
+void tvl_align_columns(const char **texts, size_t stride, int count) {
+    const char *sep = separator();
+    if (sep == nullptr) return;
+    tvl_alloc_scope scope("tvl_align_columns");
+    std::vector<size_t> widths;
+    for (int i = 0; i < count; ++i) {
+        std::vector<column> columns = split_columns(text_at(texts, stride, i), sep);
+        if (columns.size() > widths.size()) widths.resize(columns.size(), 0);
+        for (size_t k = 0; k < columns.size(); ++k)
+            if (columns[k].length > widths[k]) widths[k] = columns[k].length;
+    }
+    size_t total = widths.empty() ? 0 : widths.size() - 1;
+    for (size_t width : widths) total += width;
+
+    for (int i = 0; i < count; ++i) {
+        const char *&slot = text_at(texts, stride, i);
+        std::vector<column> columns = split_columns(slot, sep);
+        char *aligned = allocate(total + 1);
+        memset(aligned, ' ', total);
+        size_t position = 0;
+        for (size_t k = 0; k < widths.size(); ++k) {
+            if (k < columns.size()) memcpy(aligned + position, slot + columns[k].offset, columns[k].length);
+            position += widths[k] + 1;
+        }
+        aligned[total] = '\0';
+        slot = aligned;
+    }
+}
+
+void tvl_free_aligned(const char **texts, size_t stride, int count) {
+    if (separator() == nullptr) return;
+    for (int i = 0; i < count; ++i) {
+        const char *&slot = text_at(texts, stride, i);
+        free(const_cast<char *>(slot));
+        slot = nullptr;
+    }
+}
