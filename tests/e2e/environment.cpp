@@ -1,0 +1,185 @@
+// Where the child comes from and what it runs with: the binary, the launcher,
+// deadlines, the private terminfo entry, the environment, sanitizer logs.
+#include "run_state.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+extern char** environ;
+
+namespace tavlet::e2e {
+namespace {
+
+std::string env_or(const char* name, const char* fallback) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0' ? value : fallback;
+}
+
+// One scratch directory per test process, removed when the process ends.
+class ScratchDir {
+public:
+    ScratchDir() {
+        std::string pattern = env_or("TMPDIR", "/tmp") + "/tavlet-e2e-XXXXXX";
+        std::vector<char> buffer(pattern.begin(), pattern.end());
+        buffer.push_back('\0');
+        if (mkdtemp(buffer.data()) != nullptr) path_ = buffer.data();
+    }
+    ~ScratchDir() {
+        if (path_.empty()) return;
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+const std::string& scratch_dir() {
+    static ScratchDir dir;
+    return dir.path();
+}
+
+std::string empty_home() {
+    static const std::string home = [] {
+        std::string path = scratch_dir() + "/home";
+        mkdir(path.c_str(), 0700);
+        return path;
+    }();
+    return home;
+}
+
+std::string make_terminfo() {
+    std::string dir = scratch_dir() + "/terminfo";
+    if (mkdir(dir.c_str(), 0700) != 0) return "";
+    // One capability per line, so rep can be dropped as a whole line.
+    std::string command = "infocmp -x -1 xterm | grep -v '^[[:space:]]*rep=' | tic -x -o '" +
+                          dir + "' - 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return "";
+    std::string messages;
+    char chunk[256];
+    size_t got;
+    while ((got = fread(chunk, 1, sizeof chunk, pipe)) > 0) messages.append(chunk, got);
+    int status = pclose(pipe);
+    struct stat entry{};
+    if (status != 0 || stat((dir + "/x/xterm").c_str(), &entry) != 0) {
+        ADD_FAILURE() << "could not make the private xterm terminfo entry:\n" << messages;
+        return "";
+    }
+    return dir;
+}
+
+bool is_cleared_variable(std::string_view entry) {
+    std::string_view name = entry.substr(0, entry.find('='));
+    static constexpr std::string_view cleared[] = {
+        "TERM", "TERMCAP", "TERMINFO", "TERMINFO_DIRS", "LINES", "COLUMNS", "HOME", "LC_ALL",
+    };
+    if (std::find(std::begin(cleared), std::end(cleared), name) != std::end(cleared)) return true;
+    return name.starts_with("TAVLET");
+}
+
+void set_variable(std::vector<std::string>& env, const std::string& name,
+                  const std::string& value) {
+    std::string prefix = name + "=";
+    std::erase_if(env, [&](const std::string& entry) { return entry.starts_with(prefix); });
+    env.push_back(prefix + value);
+}
+
+std::string variable(const std::vector<std::string>& env, const std::string& name) {
+    std::string prefix = name + "=";
+    for (const std::string& entry : env)
+        if (entry.starts_with(prefix)) return entry.substr(prefix.size());
+    return "";
+}
+
+// Ours come last so they win over the caller's settings.
+std::string sanitizer_options(const std::string& inherited, const std::string& prefix) {
+    std::string options = inherited;
+    if (!options.empty()) options += ':';
+    return options + "exitcode=0:abort_on_error=1:print_stacktrace=1:log_path=" + prefix;
+}
+
+}  // namespace
+
+Duration default_timeout() {
+    double scale = std::atof(env_or("TAVLET_TEST_TIMEOUT_SCALE", "1").c_str());
+    if (!(scale > 0)) scale = 1;
+    return Duration(static_cast<long long>(10000 * scale));
+}
+
+std::string tavlet_binary() {
+    return env_or("TAVLET_TEST_BINARY", TAVLET_BINARY);
+}
+
+std::vector<std::string> launcher_words() {
+    std::istringstream words(env_or("TAVLET_TEST_LAUNCHER", ""));
+    std::vector<std::string> result;
+    for (std::string word; words >> word;) result.push_back(word);
+    return result;
+}
+
+const std::string& terminfo_dir() {
+    static const std::string dir = make_terminfo();
+    return dir;
+}
+
+std::string sanitizer_prefix_for_new_run() {
+    static int runs = 0;
+    return scratch_dir() + "/sanitizer-" + std::to_string(++runs);
+}
+
+std::vector<std::string> child_environment(const Options& options,
+                                           const std::string& sanitizer_prefix) {
+    std::vector<std::string> env;
+    for (char** entry = environ; *entry != nullptr; ++entry)
+        if (!is_cleared_variable(*entry)) env.emplace_back(*entry);
+    set_variable(env, "TERM", "xterm");
+    set_variable(env, "TERMINFO", terminfo_dir());
+    set_variable(env, "HOME", empty_home());
+    set_variable(env, "LC_ALL", "C");
+    for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS"})
+        set_variable(env, name, sanitizer_options(variable(env, name), sanitizer_prefix));
+    for (const auto& [name, value] : options.env) set_variable(env, name, value);
+    for (const std::string& name : options.unset_env) {
+        std::string prefix = name + "=";
+        std::erase_if(env, [&](const std::string& entry) { return entry.starts_with(prefix); });
+    }
+    return env;
+}
+
+// The sanitizers write "<prefix>.<pid>", one file per process that reported.
+std::string sanitizer_reports(const std::string& prefix) {
+    namespace fs = std::filesystem;
+    fs::path base(prefix);
+    std::string stem = base.filename().string() + ".";
+    std::string reports;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(base.parent_path(), error)) {
+        if (!entry.path().filename().string().starts_with(stem)) continue;
+        std::ifstream file(entry.path());
+        std::stringstream text;
+        text << file.rdbuf();
+        reports += "--- " + entry.path().filename().string() + "\n" + text.str();
+    }
+    return reports;
+}
+
+std::string find_in_path(const std::string& program) {
+    if (program.find('/') != std::string::npos) return program;
+    std::istringstream dirs(env_or("PATH", "/usr/bin:/bin"));
+    for (std::string dir; std::getline(dirs, dir, ':');) {
+        std::string candidate = (dir.empty() ? "." : dir) + "/" + program;
+        if (access(candidate.c_str(), X_OK) == 0) return candidate;
+    }
+    return program;
+}
+
+}  // namespace tavlet::e2e
