@@ -22,6 +22,9 @@ set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 TRIPLET=arm-linux-gnueabihf
 SYSROOT=/usr/$TRIPLET
+# How armhf programs run here; the same command as the toolchain file's
+# CMAKE_CROSSCOMPILING_EMULATOR (see there why the library path is set).
+QEMU=(qemu-arm -L "$SYSROOT" -E "LD_LIBRARY_PATH=$SYSROOT/lib")
 BUILD_ARMHF=${TAVLET_ARMHF_BUILD:-$ROOT/build-armhf}
 BUILD_NATIVE=${TAVLET_ARMHF_NATIVE_BUILD:-$ROOT/build-native-for-armhf}
 JOBS=${TAVLET_ARMHF_JOBS:-$(nproc)}
@@ -169,11 +172,13 @@ test_e2e_on_armhf() {
     # binary was really the one under test.
     local launcher=$BUILD_NATIVE/armhf-launcher
     local log=$BUILD_NATIVE/armhf-launcher.log
+    local qemu
+    qemu=$(printf '%q ' "${QEMU[@]}")
     cat >"$launcher" <<EOF
 #!/usr/bin/env bash
 set -euo pipefail
 printf '%s\n' "\$1" >>'$log'
-exec qemu-arm -L '$SYSROOT' "\$@"
+exec $qemu"\$@"
 EOF
     chmod +x "$launcher"
     : >"$log"

@@ -42,5 +42,11 @@ set(ENV{PKG_CONFIG_PATH} "")
 set(ENV{PKG_CONFIG_SYSROOT_DIR} "")
 
 # Every test binary (and gtest discovery) runs through the emulator; -L makes
-# the armhf dynamic loader and the cross C library visible to it.
-set(CMAKE_CROSSCOMPILING_EMULATOR qemu-arm;-L;/usr/${TAVLET_ARMHF_TRIPLET})
+# the cross toolchain's dynamic loader the program's interpreter. That loader
+# must get the C library it was built with: the host's cache would otherwise
+# hand it the multiarch libc6:armhf, a different build, and a fork() in the
+# program then crashes the child. LD_LIBRARY_PATH (set for the emulated
+# program only) puts the cross C library and libstdc++ first; curses and the
+# other armhf libraries still come from /usr/lib/arm-linux-gnueabihf.
+set(CMAKE_CROSSCOMPILING_EMULATOR
+    qemu-arm;-L;/usr/${TAVLET_ARMHF_TRIPLET};-E;LD_LIBRARY_PATH=/usr/${TAVLET_ARMHF_TRIPLET}/lib)

@@ -82,7 +82,8 @@ $TRIPLET-strip -o "$WORK/bare_curses" "$BARE"
 size_tavlet=$(stat -c %s "$WORK/tavlet")
 size_bare=$(stat -c %s "$WORK/bare_curses")
 
-QEMU=(qemu-arm -L "$SYSROOT")
+# The same command as the toolchain file's CMAKE_CROSSCOMPILING_EMULATOR.
+QEMU=(qemu-arm -L "$SYSROOT" -E "LD_LIBRARY_PATH=$SYSROOT/lib")
 timings=$(python3 "$ROOT/bench/armhf/pty_time.py" "$RUNS" \
     -- tavlet "${QEMU[@]}" "$WORK/tavlet" "${TAVLET_ARGS[@]}" \
     -- bare_curses "${QEMU[@]}" "$WORK/bare_curses") ||
