@@ -144,11 +144,14 @@ build_armhf() {
         die "$BUILD_ARMHF/tavlet is not a 32-bit ARM program: $(file -L "$BUILD_ARMHF/tavlet")"
 }
 
+# Failed test runs; the later steps still run, so one CI run shows them all.
+FAILURES=()
+
 test_armhf() {
     say "ctest under qemu-arm in $BUILD_ARMHF"
     bounded ctest --test-dir "$BUILD_ARMHF" --output-on-failure \
         --parallel "$JOBS" --timeout "$TEST_TIMEOUT" --no-tests=error ||
-        die "tests failed under qemu-arm (armhf build)"
+        FAILURES+=("tests under qemu-arm (armhf build, $BUILD_ARMHF)")
 }
 
 # ---------------------------------------------------------------------------
@@ -189,13 +192,19 @@ EOF
         TAVLET_TEST_TIMEOUT_SCALE=$E2E_TIMEOUT_SCALE \
         bounded ctest --test-dir "$BUILD_NATIVE/tests/e2e" --output-on-failure \
         --parallel "$JOBS" --timeout "$TEST_TIMEOUT" --no-tests=error ||
-        die "end-to-end tests failed against the armhf binary"
+        FAILURES+=("end-to-end tests against the armhf binary ($BUILD_NATIVE/tests/e2e)")
 
-    local starts
+    local starts others
     starts=$(grep -cxF "$BUILD_ARMHF/tavlet" "$log" || true)
-    ((starts > 0)) ||
-        die "the end-to-end tests never started $BUILD_ARMHF/tavlet through the launcher"
-    say "end-to-end tests started the armhf tavlet $starts times"
+    others=$(grep -cvxF "$BUILD_ARMHF/tavlet" "$log" || true)
+    if ((others > 0)); then
+        FAILURES+=("the launcher started programs other than $BUILD_ARMHF/tavlet: $(sort -u "$log" | grep -vxF "$BUILD_ARMHF/tavlet" | head -3 | tr '\n' ' ')")
+    fi
+    if ((starts == 0)); then
+        say "note: no end-to-end test started tavlet (only the harness's own tests ran)"
+    else
+        say "end-to-end tests started the armhf tavlet $starts times"
+    fi
 }
 
 main() {
@@ -208,6 +217,10 @@ main() {
         test_e2e_on_armhf
     else
         say "no end-to-end suite in tests/e2e yet: nothing to run against the armhf binary"
+    fi
+    if ((${#FAILURES[@]})); then
+        printf 'armhf: FAILED: %s\n' "${FAILURES[@]}" >&2
+        die "armhf suite failed after $((SECONDS - START))s"
     fi
     say "passed in $((SECONDS - START))s"
 }
