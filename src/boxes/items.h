@@ -1,13 +1,7 @@
 // The item records of list boxes and forms.
 #pragma once
 
-// One list item; arrays end with a record whose name is null.
-struct tvl_list_item {
-    const char *name;  // the tag written to the answer
-    const char *text;  // shown beside the tag
-    const char *help;  // --item-help text
-    int state;         // 1 when "on"
-};
+#include "screen/list_item.h"
 
 // One form field; arrays end with a record whose name is null.
 struct tvl_formitem {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <curses.h>
+#include <fcntl.h>
 #include <unistd.h>
 #include <vector>
 
@@ -20,24 +21,53 @@
 #include "input/callbacks.h"
 #include "screen/exit.h"
 #include "screen/session.h"
+#include "screen/text.h"
+#include "screen/windows.h"
+#include "config/rc.h"
 
 namespace {
 
-// Screen steps that the screen core provides; plain curses until then.
-void tvl_show_backtitle() {}
-void tvl_clear_screen() { clear(); }
-void tvl_clear_alone() {
-    initscr();
+// --clear and --print-maxsize alone: curses started and ended on the
+// terminal, as a session would draw on it.
+void start_plain_curses() {
+    FILE *screen = stdout;
+    if (!isatty(fileno(stdout))) {
+        char *path = nullptr;
+        int fd = tvl_tty_open(&path, O_WRONLY);
+        free(path);
+        if (fd >= 0 && (screen = fdopen(fd, "w")) == nullptr) screen = stdout;
+    }
+    tavlet_state.screen_output = screen;
+    tvl_start_curses(screen, stdin);
+}
+
+void end_plain_curses() {
+    endwin();
+    fflush(stdout);
+}
+
+[[noreturn]] void clear_alone() {
+    start_plain_curses();
     refresh();
-    endwin();
+    tvl_alternate_screen_rule(tavlet_state.output == stdout ? stderr : tavlet_state.output);
+    end_plain_curses();
+    tvl_exit(TVL_OK);
 }
-void tvl_measure_screen() {
-    initscr();
-    endwin();
+
+[[noreturn]] void print_maxsize_alone() {
+    start_plain_curses();
+    end_plain_curses();
+    tvl_print_maxsize();
+    tvl_exit(TVL_OK);
 }
-void tvl_text_clean(char *) {}
-bool tvl_parse_rc() { return true; }
-[[noreturn]] void tvl_create_rc(const char *) { tvl_fatal("--create-rc is not available in this build"); }
+
+// The configuration writer is not built yet.
+[[noreturn]] void write_rc_file(const char *) { tvl_fatal("--create-rc is not available in this build"); }
+
+void clear_screen() {
+    tvl_fill_screen();
+    refresh();
+}
 
 // Room for 2048 characters of answer text and the terminator.
 char result_buffer[2049];
@@ -191,15 +221,11 @@ bool prescan(arguments &args) {
     const tvl_option *row = find_option(word, TVL_KIND_ALL, false);
     switch (row ? row->code : o_none) {
     case o_clear:
-        tvl_clear_alone();
-        tvl_exit(TVL_OK);
+        clear_alone();
     case o_ignore:
         tvl_exit(TVL_OK);
     case o_print_maxsize:
-        tvl_measure_screen();
-        fflush(tavlet_state.output);
-        tvl_print_maxsize();
-        tvl_exit(TVL_OK);
+        print_maxsize_alone();
     case o_print_version:
         fprintf(tavlet_state.output, "Version: %s\n", tvl_version());
         tvl_exit(TVL_OK);
@@ -213,7 +239,7 @@ bool prescan(arguments &args) {
     tavlet_state.use_colors = true;
     tavlet_state.use_shadow = true;
     if (!tvl_parse_rc()) tvl_fatal("tavlet: tvl_parse_rc");
-    tvl_create_rc(args.words[2]);
+    write_rc_file(args.words[2]);
     tvl_exit(TVL_OK);
 }
 
@@ -305,12 +331,12 @@ int run_boxes(arguments &args, int first) {
                 ++offset;
             } else if (status == TVL_OK) {
                 tavlet_vars.clear = true;
-                tvl_clear_screen();
+                clear_screen();
             } else {
                 done = true;
             }
         }
-        if (tavlet_vars.clear) tvl_clear_screen();
+        if (tavlet_vars.clear) clear_screen();
     }
     return status;
 }

@@ -1,11 +1,36 @@
 #include "front/print_options.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <curses.h>
 
+#include "front/options.h"
 #include "front/settings.h"
+#include "screen/exit.h"
+#include "screen/session.h"
+#include "screen/sizing.h"
+#include "screen/text.h"
+
+namespace {
+
+// Before curses runs the screen size comes from the keyboard's terminal.
+void measure_when_curses_is_not_up() {
+    if (LINES > 0 && COLS > 0) return;
+    FILE *input = tavlet_state.input != nullptr ? tavlet_state.input : stdin;
+    tvl_tty_size(fileno(input), &tavlet_state.screen_height, &tavlet_state.screen_width);
+}
+
+int decimal_word(char **argv, int index) {
+    int value;
+    if (!tvl_parse_int(argv[index], 10, &value))
+        raise_usage_error("Expected a number for token %d of %.20s", index, argv[0]);
+    return value;
+}
+
+}  // namespace
 
 void tvl_print_maxsize() {
+    measure_when_curses_is_not_up();
     int rows = LINES > 0 ? LINES : tavlet_state.screen_height;
     int columns = COLS > 0 ? COLS : tavlet_state.screen_width;
     int shadow = tavlet_state.use_shadow ? 1 : 0;
@@ -14,9 +39,27 @@ void tvl_print_maxsize() {
 }
 
 int tvl_print_text(int argc, char **argv, int index, bool print, bool text_only, bool *ended) {
-    (void)argv;
-    (void)print;
-    (void)text_only;
-    if (index + 3 >= argc) *ended = true;
+    if (index + 3 >= argc) raise_usage_error("Expected <text> <height> <width> for %.20s", argv[index]);
+    if (!print) return 3;
+    measure_when_curses_is_not_up();
+    char *text = tvl_strclone(argv[index + 1]);
+    if (index + 4 == argc) {
+        *ended = true;
+        tvl_end_if_started();
+    }
+    int height = decimal_word(argv, index + 2);
+    int width = decimal_word(argv, index + 3);
+    tvl_text_clean(text);
+    tvl_auto_size(tavlet_vars.title, text, &height, &width, 0, 0);
+    if (text_only) {
+        tavlet_state.text_only = true;
+        int rows = 0;
+        int widest = 0;
+        tvl_text_wrap(nullptr, text, height, width, &rows, &widest);
+        tavlet_state.text_only = false;
+    } else {
+        fprintf(tavlet_state.output, "%d %d\n", tavlet_state.text_height, tavlet_state.text_width);
+    }
+    free(text);
     return 3;
 }
