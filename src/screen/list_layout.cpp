@@ -8,11 +8,12 @@
 #include "screen/list_item.h"
 #include "screen/sizing.h"
 #include "screen/text.h"
+#include "screen/windows.h"
 
 namespace {
 
 int usable_lines() {
-    return (LINES > 0 ? LINES : tavlet_state.screen_height) - (tavlet_state.use_shadow ? 1 : 0);
+    return tvl_screen_lines() - (tavlet_state.use_shadow ? 1 : 0);
 }
 
 chtype with_attribute(char c, int attribute) {

@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <curses.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -15,13 +14,14 @@
 #include "front/settings.h"
 #include "screen/exit.h"
 #include "screen/text.h"
+#include "screen/windows.h"
 
 namespace {
 
 int shadow() { return tavlet_state.use_shadow ? 1 : 0; }
 // The usable screen: room is left for the shadow.
-int usable_columns() { return (COLS > 0 ? COLS : tavlet_state.screen_width) - 2 * shadow(); }
-int usable_lines() { return (LINES > 0 ? LINES : tavlet_state.screen_height) - shadow(); }
+int usable_columns() { return tvl_screen_columns() - 2 * shadow(); }
+int usable_lines() { return tvl_screen_lines() - shadow(); }
 int begin_x() { return tavlet_vars.begin_set ? tavlet_vars.begin_x : 0; }
 int begin_y() { return tavlet_vars.begin_set ? tavlet_vars.begin_y : 0; }
 int aspect() { return tavlet_state.aspect > 0 ? tavlet_state.aspect : 9; }

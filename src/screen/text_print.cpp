@@ -6,6 +6,7 @@
 #include "front/settings.h"
 #include "screen/colors.h"
 #include "screen/text.h"
+#include "screen/windows.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ bool is_blank(char c) { return c == ' ' || c == '\t'; }
 // Background colour for "\Z0".."\Z7": that of the window's current pair.
 short window_background(WINDOW *window) {
     if (window == nullptr || tavlet_state.text_only) return COLOR_BLACK;
-    int pair = PAIR_NUMBER(getattrs(window));
+    int pair = PAIR_NUMBER(tvl_window_attr(window));
     short foreground, background;
     if (pair == 0 || pair_content(static_cast<short>(pair), &foreground, &background) == ERR)
         return COLOR_BLACK;

@@ -3,20 +3,12 @@
 #include <cstdio>
 #include <curses.h>
 
-#include "front/settings.h"
 #include "input/actions.h"
 #include "screen/colors.h"
 #include "screen/text.h"
+#include "screen/windows.h"
 
 namespace {
-
-int screen_lines() { return LINES > 0 ? LINES : tavlet_state.screen_height; }
-
-chtype horizontal_line() {
-    if (tavlet_vars.ascii_lines) return '-';
-    if (tavlet_vars.no_lines) return ' ';
-    return ACS_HLINE;
-}
 
 // "NN%" at the right of the row under the text, the rest of its four
 // columns redrawn as line so a shorter number leaves no digits behind.
@@ -28,7 +20,7 @@ void show_percentage(WINDOW *window, int row, int width, int percent) {
     wattrset(window, tvl_attr(TVL_POSITION_INDICATOR));
     mvwaddstr(window, row, column, shown);
     wattrset(window, tvl_attr(TVL_BORDER));
-    for (int x = getcurx(window); x < column + 4; ++x) waddch(window, horizontal_line());
+    for (int x = getcurx(window); x < column + 4; ++x) waddch(window, tvl_line_char(ACS_HLINE));
 }
 
 int unpaged(WINDOW *window, const char *text, int height, int width) {
@@ -40,7 +32,7 @@ int unpaged(WINDOW *window, const char *text, int height, int width) {
 // Lays the whole text out off screen and copies the visible rows; stores
 // the largest useful offset. False when the off-screen window cannot be made.
 bool paged(WINDOW *window, const char *text, int offset, int height, int width, int *last) {
-    const int pad_rows = std::max(screen_lines(), tvl_text_columns(text));
+    const int pad_rows = std::max(tvl_screen_lines(), tvl_text_columns(text));
     WINDOW *pad = pad_rows > 0 && width > 0 ? newpad(pad_rows, width) : nullptr;
     if (pad == nullptr) return false;
     wbkgd(pad, static_cast<chtype>(tvl_attr(TVL_TAVLET)) | ' ');
