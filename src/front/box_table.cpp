@@ -3,48 +3,166 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "front/settings.h"
 #include "screen/exit.h"
 
 namespace {
 
-// Boxes whose family is not built yet end the run with a clear message.
-int not_built(const char *, char **tokens, int *consumed) {
-    *consumed = 1;
-    tvl_fatal("%s is not available in this build", tokens[0]);
+// A box whose family is not built yet ends the run with a clear message,
+// after its tokens have been checked as the box would check them.
+[[noreturn]] void not_built(char **tokens) { tvl_fatal("%s is not available in this build", tokens[0]); }
+
+// The words of one list item: the tag and what follows it.
+int item_columns(int fixed) {
+    return fixed + (tavlet_vars.no_items ? 0 : 1) + (tavlet_vars.item_help ? 1 : 0);
 }
+
+// Boxes of a text (or file) and a size: tokens 1 to 3.
+struct sized_text {
+    const char *text;
+    int height;
+    int width;
+};
+sized_text text_and_size(char **tokens) { return {tokens[1], token_number(tokens, 2), token_number(tokens, 3)}; }
+
+// Token k as a number when the box was given it, else the fallback.
+int optional_number(char **tokens, int count, int k, int fallback) {
+    return k < count ? token_number(tokens, k) : fallback;
+}
+
+// List and form boxes: tokens 1 to 4, then item groups from token 5.
+struct item_list {
+    sized_text box;
+    int list_height;
+    int count;
+    char **items;
+};
+item_list items_of(char **tokens, int group, int *consumed) {
+    item_list list{text_and_size(tokens), token_number(tokens, 4), 0, tokens + 5};
+    list.count = count_item_groups(tokens + 5, group);
+    *consumed = 5 + list.count * group;
+    return list;
+}
+
+int call_text_box(const char *, char **tokens, int *consumed) {
+    text_and_size(tokens);
+    *consumed = 4;
+    not_built(tokens);
+}
+
+int call_yesno(const char *title, char **tokens, int *consumed) { return call_text_box(title, tokens, consumed); }
+int call_msgbox(const char *title, char **tokens, int *consumed) { return call_text_box(title, tokens, consumed); }
+int call_infobox(const char *title, char **tokens, int *consumed) { return call_text_box(title, tokens, consumed); }
+int call_textbox(const char *title, char **tokens, int *consumed) { return call_text_box(title, tokens, consumed); }
+int call_tailbox(const char *title, char **tokens, int *consumed) { return call_text_box(title, tokens, consumed); }
+int call_tailboxbg(const char *title, char **tokens, int *consumed) { return call_text_box(title, tokens, consumed); }
+int call_editbox(const char *title, char **tokens, int *consumed) { return call_text_box(title, tokens, consumed); }
+
+int call_list(char **tokens, int fixed_columns, int *consumed) {
+    items_of(tokens, item_columns(fixed_columns), consumed);
+    not_built(tokens);
+}
+
+int call_menu(const char *, char **tokens, int *consumed) { return call_list(tokens, 1, consumed); }
+int call_inputmenu(const char *, char **tokens, int *consumed) { return call_list(tokens, 1, consumed); }
+int call_checklist(const char *, char **tokens, int *consumed) { return call_list(tokens, 2, consumed); }
+int call_radiolist(const char *, char **tokens, int *consumed) { return call_list(tokens, 2, consumed); }
+
+// Build list and tree view: the list height may be left out.
+int call_optional_list(char **tokens, int fixed_columns, int *consumed) {
+    int count = count_tokens(tokens);
+    text_and_size(tokens);
+    optional_number(tokens, count, 4, 0);
+    int group = item_columns(fixed_columns);
+    int items = count > 5 ? count_item_groups(tokens + 5, group) : 0;
+    *consumed = count > 4 ? 5 + items * group : count;
+    not_built(tokens);
+}
+
+int call_buildlist(const char *, char **tokens, int *consumed) { return call_optional_list(tokens, 2, consumed); }
+int call_treeview(const char *, char **tokens, int *consumed) { return call_optional_list(tokens, 3, consumed); }
+
+int form_group(int fields) { return fields + (tavlet_vars.item_help ? 1 : 0); }
+int call_form(const char *, char **tokens, int *consumed) {
+    items_of(tokens, form_group(8), consumed);
+    not_built(tokens);
+}
+int call_passwordform(const char *title, char **tokens, int *consumed) { return call_form(title, tokens, consumed); }
+int call_mixedform(const char *, char **tokens, int *consumed) {
+    items_of(tokens, form_group(9), consumed);
+    not_built(tokens);
+}
+int call_mixedgauge(const char *, char **tokens, int *consumed) {
+    items_of(tokens, 2, consumed);
+    not_built(tokens);
+}
+
+// Boxes whose last tokens may be left out: tokens first_number to
+// last_number are numbers when given; consumed is the token count.
+int call_with_optional_tokens(char **tokens, int *consumed, int first_number, int last_number) {
+    int count = count_tokens(tokens);
+    text_and_size(tokens);
+    for (int k = first_number; k <= last_number; ++k) optional_number(tokens, count, k, -1);
+    *consumed = count;
+    not_built(tokens);
+}
+
+int call_inputbox(const char *, char **tokens, int *consumed) { return call_with_optional_tokens(tokens, consumed, 0, -1); }
+int call_passwordbox(const char *title, char **tokens, int *consumed) { return call_inputbox(title, tokens, consumed); }
+int call_gauge(const char *, char **tokens, int *consumed) { return call_with_optional_tokens(tokens, consumed, 4, 4); }
+int call_pause(const char *, char **tokens, int *consumed) { return call_with_optional_tokens(tokens, consumed, 4, 4); }
+int call_calendar(const char *, char **tokens, int *consumed) { return call_with_optional_tokens(tokens, consumed, 4, 6); }
+int call_timebox(const char *title, char **tokens, int *consumed) { return call_calendar(title, tokens, consumed); }
+int call_rangebox(const char *, char **tokens, int *consumed) { return call_with_optional_tokens(tokens, consumed, 4, 6); }
+int call_dselect(const char *, char **tokens, int *consumed) { return call_with_optional_tokens(tokens, consumed, 0, -1); }
+int call_fselect(const char *title, char **tokens, int *consumed) { return call_dselect(title, tokens, consumed); }
+
+// Program and progress boxes: the text may be left out; the height and
+// width are always the last two tokens.
+int call_piped(char **tokens, int *consumed) {
+    int count = count_tokens(tokens);
+    token_number(tokens, count - 2);
+    token_number(tokens, count - 1);
+    *consumed = count;
+    not_built(tokens);
+}
+
+int call_prgbox(const char *, char **tokens, int *consumed) { return call_piped(tokens, consumed); }
+int call_programbox(const char *, char **tokens, int *consumed) { return call_piped(tokens, consumed); }
+int call_progressbox(const char *, char **tokens, int *consumed) { return call_piped(tokens, consumed); }
 
 }  // namespace
 
 const tvl_box_entry tvl_box_table[] = {
-    {o_yesno, 4, 4, not_built},
-    {o_msgbox, 4, 4, not_built},
-    {o_infobox, 4, 4, not_built},
-    {o_textbox, 4, 4, not_built},
-    {o_menu, 6, 0, not_built},
-    {o_inputmenu, 6, 0, not_built},
-    {o_checklist, 7, 0, not_built},
-    {o_radiolist, 7, 0, not_built},
-    {o_inputbox, 4, 5, not_built},
-    {o_passwordbox, 4, 5, not_built},
-    {o_gauge, 4, 5, not_built},
-    {o_pause, 5, 5, not_built},
-    {o_prgbox, 4, 5, not_built},
-    {o_programbox, 3, 4, not_built},
-    {o_progressbox, 3, 4, not_built},
-    {o_passwordform, 13, 0, not_built},
-    {o_form, 13, 0, not_built},
-    {o_mixedgauge, 5, 0, not_built},
-    {o_mixedform, 13, 0, not_built},
-    {o_tailbox, 4, 4, not_built},
-    {o_tailboxbg, 4, 4, not_built},
-    {o_calendar, 4, 7, not_built},
-    {o_dselect, 4, 5, not_built},
-    {o_editbox, 4, 4, not_built},
-    {o_fselect, 4, 5, not_built},
-    {o_timebox, 4, 7, not_built},
-    {o_buildlist, 4, 0, not_built},
-    {o_rangebox, 5, 7, not_built},
-    {o_treeview, 4, 0, not_built},
+    {o_yesno, 4, 4, call_yesno},
+    {o_msgbox, 4, 4, call_msgbox},
+    {o_infobox, 4, 4, call_infobox},
+    {o_textbox, 4, 4, call_textbox},
+    {o_menu, 6, 0, call_menu},
+    {o_inputmenu, 6, 0, call_inputmenu},
+    {o_checklist, 7, 0, call_checklist},
+    {o_radiolist, 7, 0, call_radiolist},
+    {o_inputbox, 4, 5, call_inputbox},
+    {o_passwordbox, 4, 5, call_passwordbox},
+    {o_gauge, 4, 5, call_gauge},
+    {o_pause, 5, 5, call_pause},
+    {o_prgbox, 4, 5, call_prgbox},
+    {o_programbox, 3, 4, call_programbox},
+    {o_progressbox, 3, 4, call_progressbox},
+    {o_passwordform, 13, 0, call_passwordform},
+    {o_form, 13, 0, call_form},
+    {o_mixedgauge, 5, 0, call_mixedgauge},
+    {o_mixedform, 13, 0, call_mixedform},
+    {o_tailbox, 4, 4, call_tailbox},
+    {o_tailboxbg, 4, 4, call_tailboxbg},
+    {o_calendar, 4, 7, call_calendar},
+    {o_dselect, 4, 5, call_dselect},
+    {o_editbox, 4, 4, call_editbox},
+    {o_fselect, 4, 5, call_fselect},
+    {o_timebox, 4, 7, call_timebox},
+    {o_buildlist, 4, 0, call_buildlist},
+    {o_rangebox, 5, 7, call_rangebox},
+    {o_treeview, 4, 0, call_treeview},
 };
 
 const int tvl_box_count = static_cast<int>(sizeof tvl_box_table / sizeof tvl_box_table[0]);
