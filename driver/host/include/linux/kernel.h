@@ -1,0 +1,6 @@
+#ifndef HOST_LINUX_KERNEL_H
+#define HOST_LINUX_KERNEL_H
+
+#include <host/kernel_types.h>
+
+#endif

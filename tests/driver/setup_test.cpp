@@ -1,0 +1,132 @@
+// What setup and init give every device: flags, features, address, MTU
+// limits, statistics type and lock class; carrier and address changes.
+#include "host_fixture.h"
+
+#include <linux/etherdevice.h>
+#include <linux/netdev_features.h>
+
+#include <set>
+
+namespace {
+
+using DummySetup = DummyHostTest;
+
+constexpr u64 features_6_18 = 0x0000000e4fdd0069ULL;
+
+TEST_F(DummySetup, SetupGivesFlagsFeaturesAndLimits)
+{
+    ASSERT_EQ(host_module_load("numdummies=0"), 0);
+    const rtnl_link_ops *kind = host_link_kind("dummy");
+    ASSERT_NE(kind, nullptr);
+    net_device *dev = alloc_netdev(0, "probe%d", NET_NAME_ENUM, kind->setup);
+    ASSERT_NE(dev, nullptr);
+
+    EXPECT_EQ(dev->flags, static_cast<unsigned>(IFF_BROADCAST | IFF_NOARP));
+    EXPECT_EQ(dev->priv_flags & 0x88000, 0x88000u);
+    EXPECT_TRUE(dev->lltx);
+    EXPECT_TRUE(dev->needs_free_netdev);
+    EXPECT_TRUE(dev->request_ops_lock);
+
+    EXPECT_EQ(static_cast<u32>(dev->features), 0x4fdd0069u);
+    EXPECT_EQ(static_cast<u32>(dev->features >> 32), 0xeu);
+    EXPECT_EQ(dev->hw_features, features_6_18);
+    EXPECT_EQ(dev->hw_enc_features, features_6_18);
+    // The names the module uses amount to these numbers on 6.18.
+    EXPECT_EQ(NETIF_F_SG | NETIF_F_FRAGLIST | NETIF_F_HW_CSUM | NETIF_F_HIGHDMA |
+                  NETIF_F_GSO_SOFTWARE | NETIF_F_GSO_ENCAP_ALL,
+              features_6_18);
+
+    EXPECT_EQ(dev->min_mtu, 0u);
+    EXPECT_EQ(dev->max_mtu, 0u);
+    EXPECT_EQ(dev->mtu, 1500u);
+    EXPECT_EQ(dev->type, ARPHRD_ETHER);
+    EXPECT_EQ(dev->addr_len, ETH_ALEN);
+    EXPECT_EQ(dev->addr_assign_type, NET_ADDR_RANDOM);
+
+    kernel_ethtool_ts_info info{};
+    EXPECT_EQ(host_dev_get_ts_info(dev, &info), 0);
+    EXPECT_TRUE(info.so_timestamping & SOF_TIMESTAMPING_TX_SOFTWARE);
+    EXPECT_EQ(info.phc_index, -1);
+    free_netdev(dev);
+}
+
+TEST_F(DummySetup, InitGivesLightweightStatisticsAndOneLockClass)
+{
+    ASSERT_EQ(host_module_load("numdummies=3"), 0);
+    std::set<lock_class_key *> classes;
+    for (int i = 0; i < host_device_count(); i++) {
+        net_device *dev = host_device_at(i);
+        EXPECT_EQ(dev->pcpu_stat_type, NETDEV_PCPU_STAT_LSTATS);
+        EXPECT_NE(dev->lstats, nullptr);
+        EXPECT_TRUE(netif_carrier_ok(dev)) << "carrier on as the core sets it";
+        EXPECT_FALSE(netif_running(dev));
+        classes.insert(dev->qdisc_tx_busylock);
+    }
+    EXPECT_EQ(classes.size(), 1u);
+    EXPECT_EQ(classes.count(nullptr), 0u);
+    EXPECT_EQ(counters().live_percpu, 3);
+}
+
+struct AddressCase {
+    int fill;
+    MacAddress expected;
+};
+
+TEST_F(DummySetup, AddressIsRandomUnicastLocallyAdministered)
+{
+    const AddressCase cases[] = {
+        {0x00, {0x02, 0x00, 0x00, 0x00, 0x00, 0x00}},
+        {0xff, {0xfe, 0xff, 0xff, 0xff, 0xff, 0xff}},
+        {0x01, {0x02, 0x01, 0x01, 0x01, 0x01, 0x01}},
+        {0xa5, {0xa6, 0xa5, 0xa5, 0xa5, 0xa5, 0xa5}},
+    };
+    for (const AddressCase &c : cases) {
+        SCOPED_TRACE(c.fill);
+        host_set_random_fill(c.fill);
+        ASSERT_EQ(host_module_load(nullptr), 0);
+        net_device *dev = host_device_by_name("dummy0");
+        ASSERT_NE(dev, nullptr);
+        EXPECT_EQ(address_of(dev), c.expected);
+        EXPECT_EQ(dev->addr_assign_type, NET_ADDR_RANDOM);
+        host_module_unload();
+    }
+
+    host_set_random_fill(-1);
+    ASSERT_EQ(host_module_load("numdummies=16"), 0);
+    std::set<MacAddress> seen;
+    for (int i = 0; i < host_device_count(); i++) {
+        MacAddress mac = address_of(host_device_at(i));
+        EXPECT_EQ(mac[0] & 0x03, 0x02);
+        seen.insert(mac);
+    }
+    EXPECT_EQ(seen.size(), 16u);
+}
+
+TEST_F(DummySetup, CarrierGoesOffAndOn)
+{
+    net_device *dev = load_and_open_dummy0();
+    ASSERT_NE(dev, nullptr);
+    EXPECT_EQ(host_dev_change_carrier(dev, false), 0);
+    EXPECT_FALSE(netif_carrier_ok(dev));
+    EXPECT_EQ(host_dev_change_carrier(dev, false), 0);
+    EXPECT_EQ(host_dev_change_carrier(dev, true), 0);
+    EXPECT_TRUE(netif_carrier_ok(dev));
+    EXPECT_EQ(dev->carrier_down_count, 1u);
+    EXPECT_EQ(dev->carrier_up_count, 1u);
+}
+
+TEST_F(DummySetup, AddressChangesWhileUp)
+{
+    net_device *dev = load_and_open_dummy0();
+    ASSERT_NE(dev, nullptr);
+    const u8 local[ETH_ALEN] = {0x02, 0x00, 0x00, 0x00, 0x00, 0x02};
+    EXPECT_EQ(host_dev_set_mac_address(dev, local, ETH_ALEN), 0);
+    EXPECT_EQ(address_of(dev), (MacAddress{0x02, 0x00, 0x00, 0x00, 0x00, 0x02}));
+    EXPECT_EQ(dev->addr_assign_type, NET_ADDR_SET);
+
+    const u8 multicast[ETH_ALEN] = {0x01, 0x00, 0x5e, 0x00, 0x00, 0x01};
+    EXPECT_EQ(host_dev_set_mac_address(dev, multicast, ETH_ALEN), -EADDRNOTAVAIL);
+    EXPECT_EQ(address_of(dev), (MacAddress{0x02, 0x00, 0x00, 0x00, 0x00, 0x02}));
+}
+
+}  // namespace
