@@ -190,6 +190,9 @@ TEST_F(TextScreen, PagedPromptThatFitsShowsNoPercentage) {
     EXPECT_EQ(tvl_text_scrolled(window, "short text", 0, 5, 30, true), -4);
     EXPECT_EQ(row(1, 0, 12), "  short text");
     EXPECT_EQ(row(6), std::string(30, ' '));
+    // All five lines visible from the top: exactly 100, still not shown.
+    EXPECT_EQ(tvl_text_scrolled(window, "1\n2\n3\n4\n5", 0, 5, 30, true), 0);
+    EXPECT_EQ(row(6), std::string(30, ' '));
     werase(window);
     EXPECT_EQ(tvl_text_scrolled(window, twenty_lines().c_str(), 0, 5, 30, false), 0);
     EXPECT_EQ(row(1, 0, 8), "  line01");

@@ -183,6 +183,7 @@ TEST_F(TextLayout, WrapsAtBlanksAndCutsOverlongWords) {
         {"\\Z1Error\\Zn: x", true, 10, 12, "Error: x\n", 1, 10},
         {"\\Z1Error\\Zn: x", false, 10, 12, "\\Z1Error\n\\Zn: x\n", 2, 10},
         {"a\tb", false, 10, 30, "a       b\n", 1, 11},
+        {"a\tb cdefgh", false, 10, 14, "a       b\ncdefgh\n", 2, 11},
         {"ends with \\Z", true, 10, 30, "ends with \\Z\n", 1, 14},
     };
     for (const auto &c : cases) {
