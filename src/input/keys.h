@@ -1,0 +1,45 @@
+// The one key reader every box uses: time-outs, polling of background
+// inputs, focus movement among background boxes, the global keys (^L redraw,
+// ^T trace dump, ^V literal next, the help file) and the key bindings.
+#pragma once
+
+#include <curses.h>
+
+// The next key for the window: a character, a curses key, an action code
+// from the bindings, ESC when --timeout expired, or -1 (nothing read while
+// polling, or the window is not registered). *fkey: 0 for a character, the
+// action code for a bound key, 1 for an unbound curses key.
+int tvl_getc(WINDOW *window, int *fkey);
+
+// Gives a registered window its key time-out: 10 ms when polling or while
+// the pause box counts down, else --timeout seconds, else blocking. Returns
+// the --timeout in milliseconds when that applied, else 0.
+int tvl_set_read_timeout(WINDOW *window, bool polling);
+
+// The raw key last read (-1 before any).
+int tvl_last_key();
+void tvl_reset_last_key();
+// --last-key: appends the last key's number to the answer. mode 0: after a
+// separator when one is needed; -1 or positive: followed by a separator;
+// below -1: alone.
+void tvl_add_last_key(int mode);
+
+// What the reader shows for the HELPFILE action: the --hfile text box, with
+// title "HELP" and automatic size. Null until the help-file box is
+// installed; HELPFILE then does nothing.
+using tvl_helpfile_fn = int (*)(const char *title, const char *file, int height, int width);
+extern tvl_helpfile_fn tvl_helpfile_box;
+
+// --- Pure pieces, exposed for tests -------------------------------------
+
+// The read time-out rule of tvl_set_read_timeout.
+struct tvl_read_timeout {
+    int curses_ms;   // given to curses: 10, --timeout x 1000, or -1
+    int timeout_ms;  // --timeout in milliseconds when it applied, else 0
+};
+tvl_read_timeout tvl_read_timeout_for(bool polling, int pause_secs, int timeout_secs);
+
+struct tvl_callback;
+// Where TAB (forward) or back-tab moves the focus among background records:
+// the next record, or null for the caller's window.
+tvl_callback *tvl_focus_step(tvl_callback *list, tvl_callback *focus, bool forward);
