@@ -88,6 +88,11 @@ void eat_argv(arguments &args, int start, int count) {
     args.words.erase(args.words.begin() + start, args.words.begin() + start + count);
 }
 
+// The contents of --file files: the words read from them point into these
+// buffers, which live for the run (never destroyed, so they stay reachable
+// until the very end).
+std::vector<char *> &word_files = *new std::vector<char *>;
+
 // Reads a --file file (or "&N" descriptor) whole.
 char *read_word_file(const char *name) {
     FILE *file = name[0] == '&' ? fdopen(atoi(name + 1), "r") : fopen(name, "r");
@@ -106,6 +111,7 @@ char *read_word_file(const char *name) {
     }
     fclose(file);
     text[used] = '\0';
+    word_files.push_back(text);
     return text;
 }
 
@@ -114,6 +120,7 @@ char *read_word_file(const char *name) {
 // a file's words.
 void unescape_argv(arguments &args, char **env_words) {
     tvl_trace_msg("# unescape_argv\n");
+    tvl_alloc_scope scope("unescape_argv");
     for (char **p = env_words; p != nullptr && *p != nullptr && strcmp(*p, "--") != 0; ++p)
         if (is_option(*p)) args.option_words.push_back(*p);
 
@@ -133,7 +140,7 @@ void unescape_argv(arguments &args, char **env_words) {
             if (++files > limit) tvl_fatal("Too many --file options");
             if (i + 1 >= args.count()) tvl_fatal("No value given for --file");
             char *text = read_word_file(args.words[i + 1]);
-            char **inserted = tvl_string_to_argv(text);  // text is kept: the words live in it
+            char **inserted = tvl_string_to_argv(text);
             int n = tvl_count_argv(inserted);
             eat_argv(args, i, 2);
             args.words.insert(args.words.begin() + i, inserted, inserted + n);
