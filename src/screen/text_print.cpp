@@ -95,8 +95,9 @@ void tvl_text_put(WINDOW *window, const char *text, int limit, int *attribute) {
     const bool text_only = tavlet_state.text_only;
     FILE *out = tavlet_state.output;
     if (text == nullptr) text = "";
-    if (limit <= 0 || *text == '\0' || (!text_only && window == nullptr)) {
-        if (text_only && out != nullptr) fputc('\n', out);
+    if ((text_only && out == nullptr) || (!text_only && window == nullptr)) return;
+    if (limit <= 0 || *text == '\0') {
+        if (text_only) fputc('\n', out);
         return;
     }
     const bool colors = tavlet_vars.colors;
@@ -131,7 +132,7 @@ void tvl_text_put(WINDOW *window, const char *text, int limit, int *attribute) {
             apply_escape(at[2], window, attribute);
             at += 3;
         }
-    if (text_only && out != nullptr) fputc('\n', out);
+    if (text_only) fputc('\n', out);
 }
 
 const char *tvl_text_line(WINDOW *window, int *attribute, const char *text, int left, int right,

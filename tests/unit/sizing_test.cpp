@@ -1,0 +1,256 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <curses.h>
+#include <fcntl.h>
+#include <pty.h>
+#include <string>
+#include <vector>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include "settings_reset.h"
+#include "screen/list_item.h"
+#include "screen/sizing.h"
+
+namespace {
+
+// Sizes before curses runs: the screen is the fallback size of the state.
+class SizingScreen : public settings_reset {
+protected:
+    void SetUp() override {
+        settings_reset::SetUp();
+        saved_lines = LINES;
+        saved_columns = COLS;
+        LINES = 0;
+        COLS = 0;
+        on_screen(24, 80, true);
+    }
+    void TearDown() override {
+        LINES = saved_lines;
+        COLS = saved_columns;
+        settings_reset::TearDown();
+    }
+    void on_screen(int lines, int columns, bool shadow) {
+        tavlet_state.screen_height = lines;
+        tavlet_state.screen_width = columns;
+        tavlet_state.use_shadow = shadow;
+    }
+    void begin_at(int y, int x) {
+        tavlet_vars.begin_set = true;
+        tavlet_vars.begin_y = y;
+        tavlet_vars.begin_x = x;
+    }
+
+private:
+    int saved_lines = 0;
+    int saved_columns = 0;
+};
+
+// Twenty short words, 100 columns in all.
+const std::string hundred_columns = [] {
+    std::string text;
+    for (int i = 0; i < 19; ++i) text += "abcd ";
+    return text + "abcde";
+}();
+const std::string too_wide = std::string(70, 'x') + "\ny";
+const std::string much_too_wide = std::string(74, 'x') + "\ny";
+
+struct auto_case {
+    const char *label;
+    const char *title;
+    const char *prompt;
+    int height, width, box_rows, min_columns;
+    int screen_lines, screen_columns;
+    bool shadow;
+    int sized_height, sized_width, text_height, text_width;
+};
+
+TEST_F(SizingScreen, AutoSizeFitsPromptTitleAndScreen) {
+    const auto_case cases[] = {
+        // sqrt(9 x 100) = 30 columns: four lines of at most 27 columns.
+        {"square root width", nullptr, hundred_columns.c_str(), 0, 0, 2, 0, 24, 80, true, 8, 31, 4, 27},
+        {"square root, narrow screen", nullptr, hundred_columns.c_str(), 0, 0, 2, 0, 10, 30, false, 9, 30, 4, 27},
+        {"whole screen", nullptr, "hi", -1, -1, 2, 0, 24, 80, true, 23, 78, 1, 4},
+        {"whole screen, no shadow", nullptr, "hi", -1, -1, 2, 0, 24, 80, false, 24, 80, 1, 4},
+        {"any negative size", nullptr, "hi", -7, -3, 2, 0, 24, 80, true, 23, 78, 1, 4},
+        {"wider than the screen", nullptr, "hi", 10, 100, 2, 0, 24, 80, true, 11, 78, 0, 100},
+        {"huge", nullptr, "hi", 100000, 100000, 2, 0, 24, 80, true, 23, 78, 0, 100000},
+        {"width given, height to fit", nullptr, "hi", 0, 40, 3, 0, 24, 80, true, 5, 40, 0, 40},
+        {"both given", nullptr, "hi", 12, 40, 3, 0, 24, 80, true, 12, 40, 0, 40},
+        {"no prompt", nullptr, nullptr, 0, 0, 2, 0, 24, 80, true, 23, 78, 1, 2},
+        {"title wider than the text", "A very long title here", "hi", 0, 0, 0, 0, 24, 80, true, 3, 26, 1, 22},
+        {"minimum columns", nullptr, "hi", 0, 0, 0, 30, 24, 80, true, 3, 34, 1, 4},
+        {"pre-formatted", nullptr, "line one\nline two", 0, 0, 0, 0, 24, 80, true, 4, 14, 2, 10},
+        // 72 / 2 is far beyond the ratio: narrowed to 22, widened by 4s to 38.
+        {"pre-formatted, too wide", nullptr, too_wide.c_str(), 0, 0, 0, 0, 24, 80, true, 5, 42, 3, 38},
+        // 76 / (38 / 9) is 18 in floating point (19 in integers), then 22 ... 38.
+        {"pre-formatted, narrowed exactly", nullptr, much_too_wide.c_str(), 0, 0, 0, 0, 24, 80, true, 6, 42, 4, 38},
+    };
+    for (const auto &c : cases) {
+        on_screen(c.screen_lines, c.screen_columns, c.shadow);
+        int height = c.height, width = c.width;
+        tvl_auto_size(c.title, c.prompt, &height, &width, c.box_rows, c.min_columns);
+        EXPECT_EQ(height, c.sized_height) << c.label;
+        EXPECT_EQ(width, c.sized_width) << c.label;
+        EXPECT_EQ(tavlet_state.text_height, c.text_height) << c.label;
+        EXPECT_EQ(tavlet_state.text_width, c.text_width) << c.label;
+    }
+}
+
+TEST_F(SizingScreen, AutoSizeWholeScreenLeavesTheBeginPosition) {
+    begin_at(2, 5);
+    int height = -1, width = -1;
+    tvl_auto_size(nullptr, "hi", &height, &width, 2, 0);
+    EXPECT_EQ(height, 21);
+    EXPECT_EQ(width, 73);
+}
+
+class SizingFile : public SizingScreen {
+protected:
+    void TearDown() override {
+        for (const auto &path : paths) unlink(path.c_str());
+        SizingScreen::TearDown();
+    }
+    const char *file_with(const std::string &content) {
+        char path[] = "/tmp/tavlet-sizing-XXXXXX";
+        int fd = mkstemp(path);
+        EXPECT_GE(fd, 0);
+        EXPECT_EQ(write(fd, content.data(), content.size()), static_cast<ssize_t>(content.size()));
+        close(fd);
+        paths.push_back(path);
+        return paths.back().c_str();
+    }
+    std::vector<std::string> paths;
+};
+
+struct file_case {
+    const char *label;
+    std::string content;
+    bool tab_correct;
+    int tab_len;
+    const char *title;
+    int height, width, box_rows, min_columns;
+    int sized_height, sized_width;
+};
+
+TEST_F(SizingFile, FileSizeFollowsItsLines) {
+    const file_case cases[] = {
+        {"empty", "", false, 8, nullptr, 0, 0, 2, 0, 5, 4},
+        {"empty, titled", "", false, 8, "Title", 0, 0, 2, 0, 5, 9},
+        {"empty, minimum", "", false, 8, "Title", 0, 0, 2, 20, 5, 20},
+        {"final newline makes a line", "abc\n", false, 8, nullptr, 0, 0, 0, 0, 4, 7},
+        {"widest line", "abc\ndefgh", false, 8, nullptr, 0, 0, 0, 0, 4, 9},
+        {"tab as a character", "\tab", false, 8, nullptr, 0, 0, 0, 0, 3, 7},
+        {"tab to the next stop", "\tab", true, 8, nullptr, 0, 0, 0, 0, 3, 14},
+        {"tab length 4", "a\tb", true, 4, nullptr, 0, 0, 0, 0, 3, 9},
+        {"one size given: both measured", "abc", false, 8, nullptr, 10, 0, 0, 0, 3, 7},
+        {"both given", "abc", false, 8, nullptr, 10, 40, 0, 0, 10, 40},
+        {"both given, too large", "abc", false, 8, nullptr, 100, 200, 0, 0, 23, 78},
+        {"whole screen", "abc", false, 8, nullptr, -1, 0, 0, 0, 23, 78},
+        {"many lines", std::string(200, '\n'), false, 8, nullptr, 0, 0, 0, 0, 23, 4},
+        {"long line", std::string(200, 'x'), false, 8, nullptr, 0, 0, 0, 0, 3, 78},
+    };
+    for (const auto &c : cases) {
+        tavlet_vars.tab_correct = c.tab_correct;
+        tavlet_state.tab_len = c.tab_len;
+        int height = c.height, width = c.width;
+        tvl_auto_sizefile(c.title, file_with(c.content), &height, &width, c.box_rows, c.min_columns);
+        EXPECT_EQ(height, c.sized_height) << c.label;
+        EXPECT_EQ(width, c.sized_width) << c.label;
+    }
+}
+
+TEST_F(SizingFile, WholeScreenLeavesTheBeginPosition) {
+    begin_at(2, 5);
+    int height = 0, width = -1;
+    tvl_auto_sizefile(nullptr, file_with("abc"), &height, &width, 0, 0);
+    EXPECT_EQ(height, 21);
+    EXPECT_EQ(width, 73);
+}
+
+TEST_F(SizingFile, AFileThatCannotBeOpenedIsFatal) {
+    int height = 0, width = 0;
+    EXPECT_EXIT(tvl_auto_sizefile(nullptr, "/nonexistent/tavlet", &height, &width, 0, 0),
+                testing::ExitedWithCode(255),
+                "tvl_auto_sizefile: Cannot open input file /nonexistent/tavlet");
+}
+
+TEST_F(SizingScreen, SizeReportOnlyWithPrintSize) {
+    char *buffer = nullptr;
+    size_t size = 0;
+    tavlet_state.output = open_memstream(&buffer, &size);
+    tvl_size_report(5, 6);
+    tavlet_vars.print_size = true;
+    tvl_size_report(10, 40);
+    fclose(tavlet_state.output);
+    EXPECT_EQ(std::string(buffer, size), "Size: 10, 40\n");
+    free(buffer);
+}
+
+struct list_height_case {
+    int height, list_height, items, begin_y;
+    int grown_height, grown_list;
+};
+
+TEST_F(SizingScreen, ListHeightTakesTheRowsLeft) {
+    const list_height_case cases[] = {
+        {10, 0, 5, -1, 15, 5},   // all items fit
+        {10, 0, 30, -1, 23, 13},  // as many as the screen has rows
+        {10, 0, 30, 5, 18, 8},    // below --begin
+        {23, 4, 9, -1, 27, 4},    // no rows left: grows by the list given
+        {25, 4, 9, -1, 29, 4},
+    };
+    for (const auto &c : cases) {
+        tavlet_vars.begin_set = c.begin_y >= 0;
+        tavlet_vars.begin_y = c.begin_y;
+        int height = c.height, list_height = c.list_height;
+        tvl_list_height(&height, &list_height, c.items);
+        EXPECT_EQ(height, c.grown_height) << c.height << " + " << c.items;
+        EXPECT_EQ(list_height, c.grown_list) << c.height << " + " << c.items;
+    }
+}
+
+TEST_F(SizingScreen, ListWidthAndDefaultItem) {
+    const tvl_list_item items[] = {
+        {"a", "apple", "", 0}, {"bbb", "x", "", 0}, {"\\Z1c\\Zn", "cc", "", 0}, {nullptr, nullptr, nullptr, 0}};
+    EXPECT_EQ(tvl_list_width(3, items), 7 + 5);  // escapes count as text without --colors
+    tavlet_vars.colors = true;
+    EXPECT_EQ(tvl_list_width(3, items), 3 + 5);
+    tavlet_vars.no_items = true;
+    EXPECT_EQ(tvl_list_width(3, items), 3);
+    EXPECT_EQ(tvl_list_width(0, items), 0);
+
+    EXPECT_EQ(tvl_default_index(items), 0);
+    tavlet_vars.default_item = "bbb";
+    EXPECT_EQ(tvl_default_index(items), 1);
+    tavlet_vars.default_item = "bb";
+    EXPECT_EQ(tvl_default_index(items), 0);
+    EXPECT_STREQ(tvl_empty_text(), "");
+    EXPECT_EQ(tvl_empty_text(), tvl_empty_text());
+}
+
+TEST_F(SizingScreen, TtySizeAsksOnlyTerminals) {
+    int master = -1, slave = -1;
+    struct winsize size = {};
+    size.ws_row = 33;
+    size.ws_col = 101;
+    ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, &size), 0);
+    int rows = -1, columns = -1;
+    EXPECT_EQ(tvl_tty_size(slave, &rows, &columns), 0);
+    EXPECT_EQ(rows, 33);
+    EXPECT_EQ(columns, 101);
+    close(master);
+    close(slave);
+
+    int null = open("/dev/null", O_RDONLY);
+    rows = columns = -1;
+    EXPECT_EQ(tvl_tty_size(null, &rows, &columns), -1);
+    EXPECT_EQ(tvl_tty_size(-1, &rows, &columns), -1);
+    EXPECT_EQ(rows, -1);
+    EXPECT_EQ(columns, -1);
+    close(null);
+}
+
+}  // namespace
