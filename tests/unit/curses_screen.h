@@ -27,6 +27,7 @@ public:
             endwin();
             delscreen(screen_);
         }
+        use_env(TRUE);
         fclose(out_);
         fclose(in_);
         for (int i = 0; i < TVL_COLOR_COUNT; ++i) tvl_color_table[i] = saved_colors_[i];
