@@ -114,7 +114,7 @@ Process launch(std::vector<std::string> argv, const Options& options) {
         return Process(std::move(state));
     }
     state->master.reset(master_fd);
-    UniqueFd slave(slave_fd);
+    state->slave.reset(slave_fd);
     set_cloexec(master_fd);
     set_cloexec(slave_fd);
     // Read before the child exists, so nothing it does can be mistaken for
@@ -162,7 +162,6 @@ Process launch(std::vector<std::string> argv, const Options& options) {
     state->pid = pid;
     state->master_open = true;
     set_nonblocking(master_fd);
-    slave.reset();
     child_ends.clear();
     error_write.reset();
 
@@ -228,6 +227,7 @@ bool pump(Process::State& state, int wait_ms) {
         // The pty pair lives while the master is open, so the slave's modes
         // can still be read through it.
         state.have_termios_after = tcgetattr(state.master.get(), &state.termios_after) == 0;
+        state.slave.reset();  // from now on EIO on the master means all output is in
     }
     return got_output;
 }
@@ -468,6 +468,7 @@ ExitResult Process::wait_exit(Duration timeout) {
         state_->reaped = true;
         state_->killed_at_deadline = true;
         state_->have_termios_after = tcgetattr(state_->master.get(), &state_->termios_after) == 0;
+        state_->slave.reset();
     }
     drain(*state_);
     result.timed_out = state_->killed_at_deadline;

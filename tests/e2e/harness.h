@@ -16,7 +16,10 @@
 //
 // The terminal is xterm-like: TERM=xterm, but taken from a private terminfo
 // directory made once per test process with tic, from the system's xterm entry
-// less the "rep" capability (libvterm 0.1 shifts the screen on it).
+// less the "rep" capability (libvterm 0.1 does not wrap a repeated character
+// at the right margin, which shifts the screen). libvterm 0.1 also acts only
+// on the first mode of "CSI ? a ; b h", which curses sends for the mouse; the
+// harness splits such lists before libvterm sees them.
 //
 // The child gets a fixed, quiet environment: the test process's variables
 // less TERM, TERMINFO*, TERMCAP, LINES, COLUMNS and every TAVLET* variable;

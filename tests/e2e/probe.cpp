@@ -104,7 +104,7 @@ int run_curses(bool abandon) {
     attrset(A_UNDERLINE);
     mvaddstr(3, 15, "under");
     attrset(A_NORMAL);
-    mvaddstr(0, 0, "ready");
+    mvaddstr(7, 0, "ready");  // last row drawn, so the rest is on screen when it shows
     refresh();
     int count = 0;
     for (int ch = getch(); ch != 'q'; ch = getch()) {

@@ -3,7 +3,6 @@
 #include "run_state.h"
 
 #include <bit>
-#include <cstring>
 #include <sstream>
 
 namespace tavlet::e2e {
@@ -68,35 +67,6 @@ void describe_flags(std::ostringstream& out, const char* field, tcflag_t before,
     if (rest != 0) out << " other bits " << std::hex << (before & rest) << "->" << (after & rest) << std::dec;
 }
 
-// Only DECCKM and DECKPAM/DECKPNM are followed here; libvterm reports the
-// other modes as properties.
-int on_csi(const char* leader, const long args[], int argcount, const char* intermed,
-           char command, void* user) {
-    (void)intermed;
-    if (leader == nullptr || std::strcmp(leader, "?") != 0) return 0;
-    if (command != 'h' && command != 'l') return 0;
-    TerminalModes& modes = static_cast<Process::State*>(user)->modes;
-    for (int i = 0; i < argcount; ++i)
-        if (CSI_ARG(args[i]) == 1) modes.cursor_keys_application = command == 'h';
-    return 1;
-}
-
-int on_escape(const char* bytes, size_t length, void* user) {
-    TerminalModes& modes = static_cast<Process::State*>(user)->modes;
-    if (length != 1) return 0;
-    if (bytes[0] == '=') modes.keypad_application = true;
-    if (bytes[0] == '>') modes.keypad_application = false;
-    if (bytes[0] == 'c') {  // full reset
-        modes.keypad_application = false;
-        modes.cursor_keys_application = false;
-    }
-    return 1;
-}
-
-const VTermParserCallbacks mode_callbacks = {
-    nullptr, nullptr, on_escape, on_csi, nullptr, nullptr, nullptr,
-};
-
 }  // namespace
 
 std::string describe_termios_change(const termios& before, const termios& after) {
@@ -138,12 +108,6 @@ std::string describe_mode_change(const TerminalModes& before, const TerminalMode
     note(before.alternate_screen != after.alternate_screen,
          after.alternate_screen ? "alternate screen left active" : "alternate screen left");
     return text;
-}
-
-void attach_mode_parser(Process::State& state) {
-    state.mode_parser.reset(vterm_new(1, 1));
-    vterm_set_utf8(state.mode_parser.get(), 0);
-    vterm_parser_set_callbacks(state.mode_parser.get(), &mode_callbacks, &state);
 }
 
 std::string Process::terminal_restored() const {

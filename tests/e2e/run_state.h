@@ -64,6 +64,13 @@ struct TerminalModes {
     bool operator==(const TerminalModes&) const = default;
 };
 
+// Passes the program's output on to libvterm with lists of private modes
+// split up, noting the cursor-key and keypad modes (private_modes.cpp).
+struct PrivateModeScanner {
+    std::string pending;  // a sequence begun in an earlier read
+    std::string feed(std::string_view bytes, TerminalModes& modes);
+};
+
 using Clock = std::chrono::steady_clock;
 
 struct Process::State {
@@ -74,6 +81,9 @@ struct Process::State {
     bool exit_checked = false;
 
     UniqueFd master;
+    // Held while the child runs, so the pty stays readable even when the
+    // child has every standard stream redirected and opens /dev/tty later.
+    UniqueFd slave;
     bool master_open = false;  // still readable (EIO once every slave is gone)
     std::string to_terminal;   // keys and replies waiting to be written
     std::string from_terminal; // everything the program wrote to the pty
@@ -83,7 +93,7 @@ struct Process::State {
 
     VTermPtr vt;
     VTermScreen* screen = nullptr;
-    VTermPtr mode_parser;  // a second parser that only follows private modes
+    PrivateModeScanner mode_scanner;
     TerminalModes modes;
     int bells = 0;
 
@@ -102,7 +112,6 @@ std::string encode_utf8(char32_t ch);
 // restore.cpp
 std::string describe_termios_change(const termios& before, const termios& after);
 std::string describe_mode_change(const TerminalModes& before, const TerminalModes& after);
-void attach_mode_parser(Process::State& state);
 
 // environment.cpp
 std::string tavlet_binary();

@@ -101,13 +101,12 @@ void attach_terminal(Process::State& state, Size size) {
     vterm_screen_enable_altscreen(state.screen, 1);
     vterm_screen_reset(state.screen, 1);
     state.modes = TerminalModes{};
-    attach_mode_parser(state);
 }
 
 void feed_terminal(Process::State& state, const char* bytes, size_t length) {
     state.from_terminal.append(bytes, length);
-    vterm_input_write(state.vt.get(), bytes, length);
-    vterm_input_write(state.mode_parser.get(), bytes, length);
+    std::string passed = state.mode_scanner.feed(std::string_view(bytes, length), state.modes);
+    vterm_input_write(state.vt.get(), passed.data(), passed.size());
 }
 
 std::ostream& operator<<(std::ostream& out, const Color& c) {
