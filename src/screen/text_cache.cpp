@@ -10,6 +10,7 @@
 #include <cstring>
 #include <curses.h>
 #include <map>
+#include <new>
 
 #include "front/settings.h"
 #include "screen/exit.h"
@@ -55,9 +56,12 @@ struct cache_allocator {
 using cache_tree = std::map<cache_key, cache_entry, std::less<cache_key>,
                             cache_allocator<std::pair<const cache_key, cache_entry>>>;
 
+// Lives for the whole run and is never destroyed, so that measuring stays
+// safe while the program exits.
 cache_tree &cache() {
-    static cache_tree tree;
-    return tree;
+    alignas(cache_tree) static unsigned char storage[sizeof(cache_tree)];
+    static cache_tree *tree = new (storage) cache_tree;
+    return *tree;
 }
 
 tvl_text_cache_counts counts;

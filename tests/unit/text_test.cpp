@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "settings_reset.h"
+#include "input/actions.h"
 #include "screen/text.h"
 
 namespace {
@@ -228,6 +229,33 @@ TEST_F(TextLayout, MeasuringUsesTheWholeSize) {
         EXPECT_EQ(found_widest, c.widest) << c.text << " " << c.height << "x" << c.width;
         EXPECT_EQ(tavlet_state.text_height, c.rows);
         EXPECT_EQ(tavlet_state.text_width, c.widest);
+    }
+}
+
+struct scroll_case {
+    int action;
+    int offset;
+    int result;
+    int moved_to;
+};
+
+TEST(TextScrollKey, MovesTheOffsetWithinZeroAndLast) {
+    const int last = 10, page = 4;
+    const scroll_case cases[] = {
+        {TVLK_PAGE_FIRST, 5, 0, 0},  {TVLK_PAGE_FIRST, 0, 0, 0},
+        {TVLK_PAGE_LAST, 5, 0, 10},  {TVLK_PAGE_LAST, 10, 0, 10},
+        {TVLK_PAGE_NEXT, 5, 0, 9},   {TVLK_PAGE_NEXT, 8, 0, 10},  {TVLK_PAGE_NEXT, 10, 0, 10},
+        {TVLK_PAGE_PREV, 5, 0, 1},   {TVLK_PAGE_PREV, 2, 0, 0},   {TVLK_PAGE_PREV, 0, 0, 0},
+        {TVLK_GRID_UP, 5, 0, 4},     {TVLK_GRID_UP, 0, 0, 0},
+        {TVLK_GRID_DOWN, 5, 0, 6},   {TVLK_GRID_DOWN, 10, 0, 10},
+        {TVLK_GRID_LEFT, 5, -1, 5},  {TVLK_ENTER, 5, -1, 5},      {'j', 5, -1, 5},
+    };
+    for (const auto &c : cases) {
+        int offset = c.offset;
+        bool changed = true;
+        EXPECT_EQ(tvl_scroll_key(c.action, last, page, &changed, &offset), c.result) << c.action;
+        EXPECT_EQ(offset, c.moved_to) << c.action << " from " << c.offset;
+        EXPECT_EQ(changed, c.moved_to != c.offset) << c.action << " from " << c.offset;
     }
 }
 
