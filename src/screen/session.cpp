@@ -100,7 +100,10 @@ void tvl_start_curses(FILE *screen, FILE *keys) {
 
 void tvl_alternate_screen_rule(FILE *stream) {
     if (tavlet_vars.keep_tite) return;
-    if (stream == stdout && !isatty(fileno(stdout))) return;
+    // Only a terminal can be switched back. Sent elsewhere (a redirected
+    // stderr, say) the strings would be lost while still blanked, leaving the
+    // terminal on the alternate screen.
+    if (stream == nullptr || !isatty(fileno(stream))) return;
     if (cur_term == nullptr || key_mouse == nullptr) return;
     if (!switches_with_private_mode(enter_ca_mode) || !switches_with_private_mode(exit_ca_mode))
         return;

@@ -24,6 +24,6 @@ void tvl_start_curses(FILE *screen, FILE *keys);
 
 // Keeps boxes on the normal screen: when the terminal switches to an
 // alternate screen (and reports mouse keys), switch back now and stop curses
-// from switching again. Nothing with --keep-tite, or for a stdout that is not
+// from switching again. Nothing with --keep-tite, or for a stream that is not
 // a terminal. Call right after curses starts.
 void tvl_alternate_screen_rule(FILE *stream);
