@@ -11,6 +11,10 @@
 #                 release build when it does not exist yet)
 #   --no-build    use the binaries already in DIR
 # Needs python3 (the timing uses bench/armhf/pty_time.py).
+#
+# Both programs run with the caller's LANG and LC_* variables. tavlet sets its
+# locale from them (loading a UTF-8 locale costs a fraction of a millisecond);
+# the bare program does not. Run with LC_ALL=C to leave that out.
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
