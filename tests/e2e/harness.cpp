@@ -253,20 +253,18 @@ void drain(Process::State& state) {
     }
 }
 
+// All findings go into one failure, however many tools reported.
 void check_sanitizers(Process::State& state) {
     if (state.exit_checked) return;
     state.exit_checked = true;
     std::string reports = sanitizer_reports(state.sanitizer_prefix);
+    constexpr std::string_view ubsan_marker = "runtime error: ";
+    for (const Capture& capture : state.captures)
+        if (capture.child_fd == 2 && capture.text.find(ubsan_marker) != std::string::npos)
+            reports += "--- the program's stderr\n" + capture.text;
+    if (state.from_terminal.find(ubsan_marker) != std::string::npos)
+        reports += "--- the terminal\n" + state.from_terminal;
     if (!reports.empty()) ADD_FAILURE() << "sanitizer report from the program:\n" << reports;
-    for (const Capture& capture : state.captures) {
-        if (capture.child_fd != 2) continue;
-        if (capture.text.find("runtime error: ") != std::string::npos)
-            ADD_FAILURE() << "UndefinedBehaviorSanitizer report on the program's stderr:\n"
-                          << capture.text;
-    }
-    if (state.from_terminal.find("runtime error: ") != std::string::npos)
-        ADD_FAILURE() << "UndefinedBehaviorSanitizer report on the terminal:\n"
-                      << state.from_terminal;
 }
 
 const Capture* find_capture(const Process::State& state, int child_fd) {

@@ -383,12 +383,28 @@ TEST(HarnessExit, FailsToStartAMissingProgram) {
         "could not start");
 }
 
-TEST(HarnessExit, ReportsALeakAsALeakNotAsAnExitStatus) {
+struct SanitizerCase {
+    const char* probe_mode;
+    const char* report;
+    bool exited;  // a leak keeps the program's own status; errors abort
+};
+
+TEST(HarnessExit, ReportsSanitizerFindingsApartFromTheExitStatus) {
 #if defined(__SANITIZE_ADDRESS__)
-    Process run = probe({"leak"});
-    ExitResult result;
-    EXPECT_NONFATAL_FAILURE(result = run.wait_exit(), "LeakSanitizer");
-    EXPECT_EQ(result.status, 3);
+    const SanitizerCase cases[] = {
+        {"leak", "LeakSanitizer: detected memory leaks", true},
+        {"overflow", "AddressSanitizer: heap-buffer-overflow", false},
+        {"overflow-int", "runtime error: signed integer overflow", false},
+    };
+    for (const SanitizerCase& c : cases) {
+        SCOPED_TRACE(c.probe_mode);
+        Process run = probe({c.probe_mode});
+        ExitResult result;
+        EXPECT_NONFATAL_FAILURE(result = run.wait_exit(), c.report);
+        EXPECT_EQ(result.exited, c.exited) << result;
+        if (c.exited) EXPECT_EQ(result.status, 3);
+        else EXPECT_EQ(result.signal, SIGABRT);
+    }
 #else
     GTEST_SKIP() << "needs the sanitizer build";
 #endif

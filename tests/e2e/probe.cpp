@@ -11,6 +11,8 @@
 //                              'q' ends it through endwin, or with "abandon"
 //                              by _exit with the terminal left as curses set it
 //   probe leak                 loses a heap block and exits 3
+//   probe overflow             reads past a heap block, then exits 3
+//   probe overflow-int         overflows a signed int, then exits 3
 #include <curses.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -135,6 +137,24 @@ int run_leak() {
     return 3;
 }
 
+int run_overflow() {
+    volatile size_t past_end = 4;
+    char* block = static_cast<char*>(std::malloc(4));
+    std::memset(block, 1, 4);
+    static char copy[8];
+    std::memcpy(copy, block, past_end + 1);
+    std::free(block);
+    std::printf("%d\n", copy[0]);
+    return 3;
+}
+
+int run_overflow_int() {
+    volatile int large = 2147483647;
+    int sum = large + 1;
+    std::printf("%d\n", sum);
+    return 3;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -144,6 +164,8 @@ int main(int argc, char** argv) {
     if (mode == "winch") return run_winch();
     if (mode == "curses") return run_curses(argc > 2 && std::strcmp(argv[2], "abandon") == 0);
     if (mode == "leak") return run_leak();
+    if (mode == "overflow") return run_overflow();
+    if (mode == "overflow-int") return run_overflow_int();
     std::fprintf(stderr, "probe: unknown mode\n");
     return 2;
 }
