@@ -17,3 +17,6 @@ void tvl_trace_2s(const char *name, const char *text);
 void tvl_trace_2n(const char *name, int number);
 // Dump of the box window holding this window: its cells as text.
 void tvl_trace_win(struct _win_st *window);
+// A key the reader read, after the bindings mapped it; a run of empty reads
+// is written once and then counted.
+void tvl_trace_chr(int key, int fkey);

@@ -1,0 +1,249 @@
+#include "input/keys.h"
+
+#include <climits>
+#include <cstdint>
+#include <cstdio>
+#include <ctime>
+#include <fcntl.h>
+
+#include "config/trace.h"
+#include "front/result.h"
+#include "front/settings.h"
+#include "input/bindings.h"
+#include "input/callbacks.h"
+#include "screen/exit.h"
+#include "screen/windows.h"
+
+tvl_helpfile_fn tvl_helpfile_box = nullptr;
+
+namespace {
+
+constexpr int polling_ms = 10;
+constexpr int key_tab = '\t';
+constexpr int key_redraw = 'L' & 31;
+constexpr int key_trace_dump = 'T' & 31;
+constexpr int key_literal_next = 'V' & 31;
+constexpr int key_escape = 27;
+
+int last_key = -1;
+// ^V: the next key is returned as read, keypad translation off.
+bool literal_next = false;
+
+bool is_curses_function_key(int key) { return key > KEY_MIN && key < KEY_MAX; }
+
+int64_t monotonic_ms() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+bool registered(WINDOW *window) { return tvl_window_lookup(window) != nullptr; }
+
+bool watches_input_streams() {
+    for (tvl_callback *record = tavlet_state.callbacks; record != nullptr; record = record->link)
+        if (record->data_in != nullptr) return true;
+    return false;
+}
+
+bool descriptor_valid(int fd) { return fd >= 0 && fcntl(fd, F_GETFL) != -1; }
+
+// A hung-up terminal or a closed descriptor would make every read fail at
+// once; the box is ended as if ESC was pressed instead of spinning.
+bool descriptors_valid() {
+    if (stdin == nullptr || !descriptor_valid(fileno(stdin))) return false;
+    FILE *screen = tavlet_state.screen_output;
+    return screen == nullptr || descriptor_valid(fileno(screen));
+}
+
+tvl_callback *next_ready_input() {
+    for (tvl_callback *record = tavlet_state.callbacks; record != nullptr; record = record->link)
+        if (record->input_ready && record->on_input != nullptr) return record;
+    return nullptr;
+}
+
+// Lets every record with waiting input read it and redraw. True when one of
+// them changed the screen and the window was put back on top.
+bool run_input_handlers(WINDOW *window) {
+    int y, x;
+    getyx(window, y, x);
+    bool hidden = false;
+    int visibility = ERR;
+    bool changed = false;
+    // Handlers may drop records, so the search starts again from the head;
+    // the flag cleared before each call keeps a record from running twice.
+    while (tvl_callback *record = next_ready_input()) {
+        record->input_ready = false;
+        if (!hidden) {
+            visibility = curs_set(0);
+            hidden = true;
+        }
+        if (record->on_input(record)) changed = true;
+    }
+    bool redraw = changed && registered(window);
+    if (redraw) {
+        wmove(window, y, x);
+        wrefresh(window);
+    }
+    if (hidden && visibility != ERR) curs_set(visibility);
+    if (redraw) tvl_touch_refresh(window);
+    return redraw;
+}
+
+void show_help_file(WINDOW *window) {
+    if (tavlet_vars.help_file == nullptr || !registered(window) || tvl_helpfile_box == nullptr) return;
+    int y, x;
+    getyx(window, y, x);
+    tvl_helpfile_box("HELP", tavlet_vars.help_file, 0, 0);
+    wmove(window, y, x);
+    tvl_touch_refresh(window);
+}
+
+void sound_pending_beep() {
+    if (!tavlet_vars.beep) return;
+    beep();
+    tavlet_vars.beep = false;
+}
+
+tvl_callback *last_record(tvl_callback *list) {
+    while (list != nullptr && list->link != nullptr) list = list->link;
+    return list;
+}
+
+tvl_callback *record_before(tvl_callback *list, tvl_callback *record) {
+    for (tvl_callback *each = list; each != nullptr; each = each->link)
+        if (each->link == record) return each;
+    return nullptr;
+}
+
+}  // namespace
+
+tvl_read_timeout tvl_read_timeout_for(bool polling, int pause_secs, int timeout_secs) {
+    if (polling || pause_secs != 0) return {polling_ms, 0};
+    if (timeout_secs <= 0) return {-1, 0};
+    int64_t ms = static_cast<int64_t>(timeout_secs) * 1000;
+    int limited = ms > INT_MAX ? INT_MAX : static_cast<int>(ms);
+    return {limited, limited};
+}
+
+int tvl_set_read_timeout(WINDOW *window, bool polling) {
+    tvl_registered_window *record = tvl_window_lookup(window);
+    if (record == nullptr) return 0;
+    tvl_read_timeout rule = tvl_read_timeout_for(polling, tavlet_vars.pause_secs, tavlet_vars.timeout);
+    wtimeout(window, rule.curses_ms);
+    record->read_timeout = rule.curses_ms;
+    return rule.timeout_ms;
+}
+
+tvl_callback *tvl_focus_step(tvl_callback *list, tvl_callback *focus, bool forward) {
+    if (forward) return focus == nullptr ? list : focus->link;
+    if (focus == nullptr) return list;
+    if (focus == list) return last_record(list);
+    return record_before(list, focus);
+}
+
+int tvl_getc(WINDOW *window, int *fkey) {
+    sound_pending_beep();
+    const int timeout_ms = tvl_set_read_timeout(window, watches_input_streams());
+    const int64_t deadline = monotonic_ms() + static_cast<int64_t>(tavlet_vars.timeout) * 1000;
+
+    tvl_callback *focus = tavlet_state.focus_callback;
+    WINDOW *current = focus != nullptr && focus->window != nullptr ? focus->window : window;
+    int result = -1;
+    for (;;) {
+        if (!registered(current)) return result;
+        const int key = wgetch(current);
+        last_key = key;
+        *fkey = is_curses_function_key(key) ? 1 : 0;
+        if (literal_next) {
+            literal_next = false;
+            keypad(current, TRUE);
+            return key;
+        }
+        result = tvl_map_key(current, key, fkey);
+        tvl_trace_chr(result, *fkey);
+
+        // An unbound curses key (fkey still 1) goes to the box as it is.
+        if (*fkey != 1) {
+            if (result == -1) {
+                if (timeout_ms > 0 && monotonic_ms() >= deadline) {
+                    tvl_trace_msg("# tvl_getc: timeout expired\n");
+                    int ignored;
+                    if (tvl_env_number("TAVLET_TIMEOUT", &ignored)) tvl_fatal("timeout");
+                    return key_escape;
+                }
+                if (!descriptors_valid()) {
+                    tvl_trace_msg("# tvl_getc: input or output is invalid\n");
+                    return key_escape;
+                }
+                // Standard input itself is watched: a key may be waiting.
+                if (tvl_poll_inputs() == 0) {
+                    if (timeout_ms > 0) continue;
+                    return -1;
+                }
+                if (registered(current) && run_input_handlers(current)) continue;
+                return -1;
+            }
+            const bool focus_key = result == key_tab || result == KEY_BTAB ||
+                                   result == TVLK_FIELD_NEXT || result == TVLK_FIELD_PREV;
+            if (focus_key && tavlet_state.callbacks != nullptr &&
+                (key == key_tab || key == KEY_BTAB)) {
+                focus = tvl_focus_step(tavlet_state.callbacks, tavlet_state.focus_callback,
+                                       key == key_tab);
+                tavlet_state.focus_callback = focus;
+                current = focus != nullptr && focus->window != nullptr ? focus->window : window;
+                tvl_touch_refresh(current);
+                continue;
+            }
+            if (result == key_redraw) {
+                if (registered(current)) {
+                    touchwin(current);
+                    wrefresh(curscr);
+                }
+                continue;
+            }
+            if (result == key_trace_dump) {
+                tvl_trace_win(current);
+                continue;
+            }
+            if (result == key_literal_next) {
+                keypad(current, FALSE);
+                literal_next = true;
+                continue;
+            }
+            if (result == TVLK_HELPFILE) {
+                show_help_file(current);
+                continue;
+            }
+        }
+
+        focus = tavlet_state.focus_callback;
+        if (focus == nullptr || focus->on_key == nullptr) return result;
+        int focus_result = 0;
+        if (focus->on_key(focus, result, *fkey, &focus_result)) continue;
+        // The focused activity is finished.
+        WINDOW *focus_window = focus->window;
+        const bool keeps_window = focus->keeps_window;
+        if (tvl_callback_alive(focus)) tvl_callback_drop(focus);
+        tavlet_state.focus_callback = nullptr;
+        if (focus_window != window) {
+            current = window;
+            continue;
+        }
+        if (keeps_window) continue;
+        return result;
+    }
+}
+
+int tvl_last_key() { return last_key; }
+
+void tvl_reset_last_key() { last_key = -1; }
+
+void tvl_add_last_key(int mode) {
+    if (!tavlet_vars.last_key) return;
+    char number[16];
+    snprintf(number, sizeof number, "%d", last_key);
+    tvl_trace_msg("# tvl_add_last_key(%s)\n", number);
+    if (mode == 0 && tvl_need_separator()) tvl_add_separator();
+    tvl_add_string(number);
+    if (mode == -1 || mode > 0) tvl_add_separator();
+}
