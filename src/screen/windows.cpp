@@ -4,6 +4,7 @@
 
 #include "config/trace.h"
 #include "front/settings.h"
+#include "input/bindings.h"
 #include "screen/exit.h"
 #include "screen/shadows.h"
 
@@ -108,7 +109,7 @@ void tvl_window_destroy(WINDOW *window) {
     if (rec != nullptr && tavlet_state.windows != nullptr && rec->shadow_parent != nullptr)
         tvl_erase_shadow(rec->shadow_parent, window);
     destroy_subwindows_of(window);
-    // TODO(bindings): drop the key bindings registered for this window.
+    tvl_unbind_window(window);
     delwin(window);
     delete rec;
     doupdate();

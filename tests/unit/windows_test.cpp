@@ -9,6 +9,7 @@
 #include "config/trace.h"
 #include "curses_screen.h"
 #include "front/settings.h"
+#include "input/bindings.h"
 #include "screen/windows.h"
 
 namespace {
@@ -46,6 +47,32 @@ TEST_F(registry, WindowsAndSubwindowsAreFoundUntilDestroyed) {
     EXPECT_EQ(tvl_window_lookup(other)->window, other);
     tvl_window_destroy(other);
     EXPECT_EQ(tavlet_state.windows, nullptr);
+}
+
+// What the binding list holds for a window, as bindkey lines. Only the
+// pointer value is compared, so it may be called after the window is gone.
+std::string bindings_of(WINDOW *window) {
+    FILE *stream = tmpfile();
+    tvl_bindings_write(stream, window);
+    std::string text(static_cast<size_t>(ftell(stream)), '\0');
+    rewind(stream);
+    if (!text.empty() && fread(text.data(), 1, text.size(), stream) != text.size()) text = "?";
+    fclose(stream);
+    return text;
+}
+
+TEST_F(registry, DestroyingAWindowDropsItsKeyBindings) {
+    tvl_bindings_reset();
+    WINDOW *box = tvl_window_open(5, 10, 0, 0);
+    WINDOW *other = tvl_window_open(5, 10, 10, 10);
+    tvl_register_window(box, "msgbox", tvl_msgbox_bindings);
+    tvl_register_window(other, "msgbox", tvl_msgbox_bindings);
+    ASSERT_NE(bindings_of(box), "");
+    tvl_window_destroy(box);
+    EXPECT_EQ(bindings_of(box), "");
+    EXPECT_NE(bindings_of(other), "");
+    tvl_window_destroy(other);
+    tvl_bindings_reset();
 }
 
 TEST_F(registry, RelativeSubwindowOutsideItsParentIsRefused) {
