@@ -58,12 +58,9 @@ measured measure_preformatted(const char *prompt) {
     double ratio = static_cast<double>(found.widest) / found.rows;
     int width = static_cast<int>(found.widest / (ratio / aspect()) + 4);
     found = measure(prompt, usable_lines() - 1, width);
-    bool first = true;
-    while (found.rows > 0 && width < columns) {
-        bool taller = first ? static_cast<double>(found.widest) / found.rows < aspect()
-                            : found.widest / found.rows < aspect();
-        if (!taller) break;
-        first = false;
+    // For whole numbers, widest / rows < aspect holds in integer division
+    // exactly when it holds in floating point.
+    while (found.rows > 0 && found.widest / found.rows < aspect() && width < columns) {
         width += 4;
         found = measure(prompt, usable_lines() - 1, width);
     }
