@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "front/settings.h"
+#include "input/mouse.h"
 #include "screen/colors.h"
 #include "screen/text.h"
 #include "screen/windows.h"
@@ -163,5 +164,5 @@ void tvl_reset_screen(WINDOW *window) {
     wnoutrefresh(stdscr);
     tvl_show_backtitle();
     tvl_window_close(window);
-    // TODO(mouse): drop all mouse regions (tvl_mouse_clear).
+    tvl_mouse_clear();
 }

@@ -4,6 +4,7 @@
 
 #include "curses_screen.h"
 #include "front/settings.h"
+#include "input/mouse.h"
 #include "screen/colors.h"
 #include "screen/windows.h"
 
@@ -176,6 +177,32 @@ TEST(Fill, BlanksInTheAttributeWhichStaysSet) {
     EXPECT_EQ(row_text(window, 2), "    ");
     EXPECT_EQ(tvl_window_attr(nullptr), 0);
     delwin(window);
+}
+
+// Before a box lays itself out again: a clean screen in the screen colour,
+// the back title, the old window and its mouse regions gone.
+TEST(ResetScreen, ClearsScreenAndDropsWindowAndRegions) {
+    curses_screen screen("xterm");
+    ASSERT_TRUE(screen.started());
+    tavlet_vars.backtitle = "Back";
+    mvwaddstr(stdscr, 5, 5, "left over");
+    WINDOW *box = tvl_window_open(5, 10, 3, 3);
+    tvl_mouse_mkregion(3, 3, 5, 10, 'x');
+    ASSERT_NE(tvl_mouse_regions(), nullptr);
+
+    tvl_reset_screen(box);
+    EXPECT_EQ(tvl_window_lookup(box), nullptr);
+    EXPECT_EQ(tvl_mouse_regions(), nullptr);
+    EXPECT_EQ(row_text(stdscr, 0).substr(0, 6), " Back ");
+    EXPECT_EQ(row_text(stdscr, 5), std::string(80, ' '));
+    EXPECT_EQ(cell_attribute(stdscr, 5, 5), tvl_attr(TVL_SCREEN));
+
+    // With --keep-window the window stays for the next box to draw over.
+    box = tvl_window_open(5, 10, 3, 3);
+    tavlet_vars.keep_window = true;
+    tvl_reset_screen(box);
+    EXPECT_NE(tvl_window_lookup(box), nullptr);
+    tvl_window_destroy(box);
 }
 
 }  // namespace
