@@ -63,16 +63,26 @@ pick_version() {
 	echo "$version"
 }
 
+download() { # version
+	local base=${1%-armmp}
+	apt_get download "linux-image-$1:armhf" "linux-headers-$1:armhf" \
+		"linux-headers-$base-common" "linux-kbuild-$base:amd64" \
+		busybox-static:armhf busybox-static:amd64 2>&1 |
+		grep -v '^W: Download is performed unsandboxed' || true
+}
+
 fetch() { # version
-	local version=$1 base=${1%-armmp} debs="$cache/debs/$1"
+	local debs="$cache/debs/$1"
 	mkdir -p "$debs"
 	[ -e "$debs/.complete" ] && return
-	say "fetching packages for $version"
-	(cd "$debs" && apt_get download \
-		"linux-image-$version:armhf" "linux-headers-$version:armhf" \
-		"linux-headers-$base-common" "linux-kbuild-$base:amd64" \
-		busybox-static:armhf busybox-static:amd64 2>&1 | grep -v '^W: Download is performed unsandboxed' || true)
-	[ "$(ls "$debs"/*.deb | wc -l)" -eq 6 ] || die "download of the packages for $version failed"
+	say "fetching packages for $1"
+	(cd "$debs" && download "$1")
+	if [ "$(ls "$debs"/*.deb 2>/dev/null | wc -l)" -ne 6 ]; then
+		say "download incomplete; refreshing the package lists once"
+		apt_get update >/dev/null
+		(cd "$debs" && download "$1")
+	fi
+	[ "$(ls "$debs"/*.deb 2>/dev/null | wc -l)" -eq 6 ] || die "download of the packages for $1 failed"
 	touch "$debs/.complete"
 }
 
