@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "boxes/msgbox.h"
 #include "front/settings.h"
 #include "screen/exit.h"
 
@@ -50,9 +51,21 @@ int call_text_box(const char *, char **tokens, int *consumed) {
     not_built(tokens);
 }
 
-int call_yesno(const char *title, char **tokens, int *consumed) { return call_text_box(title, tokens, consumed); }
-int call_msgbox(const char *title, char **tokens, int *consumed) { return call_text_box(title, tokens, consumed); }
-int call_infobox(const char *title, char **tokens, int *consumed) { return call_text_box(title, tokens, consumed); }
+int call_yesno(const char *title, char **tokens, int *consumed) {
+    sized_text box = text_and_size(tokens);
+    *consumed = 4;
+    return tvl_yesno(title, box.text, box.height, box.width);
+}
+int call_msgbox(const char *title, char **tokens, int *consumed) {
+    sized_text box = text_and_size(tokens);
+    *consumed = 4;
+    return tvl_msgbox(title, box.text, box.height, box.width, 1);
+}
+int call_infobox(const char *title, char **tokens, int *consumed) {
+    sized_text box = text_and_size(tokens);
+    *consumed = 4;
+    return tvl_msgbox(title, box.text, box.height, box.width, 0);
+}
 int call_textbox(const char *title, char **tokens, int *consumed) { return call_text_box(title, tokens, consumed); }
 int call_tailbox(const char *title, char **tokens, int *consumed) { return call_text_box(title, tokens, consumed); }
 int call_tailboxbg(const char *title, char **tokens, int *consumed) { return call_text_box(title, tokens, consumed); }

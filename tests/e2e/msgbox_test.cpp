@@ -1,0 +1,267 @@
+// Message, info and yes/no boxes as a user and a script meet them: what
+// the box looks like, the keys that end it and the exit status.
+#include "harness.h"
+
+#include <csignal>
+
+namespace tavlet::e2e {
+namespace {
+
+Options on_terminal() { return Options().with_stdout_on_terminal(); }
+
+ExitResult finish(Process& run) {
+    ExitResult result = run.wait_exit();
+    EXPECT_EQ(run.terminal_restored(), "") << run.screen_dump();
+    return result;
+}
+
+TEST(YesNo, LooksLikeARaisedBoxWithItsButtons) {
+    Process run = start({"--title", "Hello", "--yesno", "Some text here", "0", "0"}, on_terminal());
+    ASSERT_TRUE(run.wait_for_text("Some text here"));
+    ASSERT_TRUE(run.wait_for_text_at(13, "└"));
+    EXPECT_TRUE(run.shows(9, 24, R"(
+┌──────────Hello────────────┐
+│ Some text here            │
+├───────────────────────────┤
+│     < Yes >   < No  >     │
+└───────────────────────────┘
+)")) << run.screen_dump();
+    // Active button white on blue with its hot key; the other inactive.
+    Cell yes_edge = run.cell(12, 30), yes_key = run.cell(12, 32), no_key = run.cell(12, 42), no_label = run.cell(12, 43);
+    EXPECT_EQ(yes_edge.fg, color::white);
+    EXPECT_EQ(yes_edge.bg, color::blue);
+    EXPECT_TRUE(yes_key.bold);
+    EXPECT_EQ(no_key.fg, color::red);
+    EXPECT_EQ(no_key.bg, color::white);
+    EXPECT_EQ(no_label.fg, color::black);
+    // Top and left edges bright, the title blue, the shadow two columns to the right.
+    EXPECT_EQ(run.cell(9, 24).fg, color::white);
+    EXPECT_TRUE(run.cell(9, 24).bold);
+    EXPECT_EQ(run.cell(9, 35).fg, color::blue);
+    EXPECT_EQ(run.cell(13, 52).fg, color::black);
+    EXPECT_EQ(run.cell(10, 53).bg, color::black);
+    EXPECT_EQ(run.cell(14, 26).bg, color::black);
+    EXPECT_EQ(run.cell(9, 53).bg, color::blue);  // the screen colour above the shadow
+    run.send_key(key::escape);
+    EXPECT_EQ(finish(run).status, 255);
+}
+
+struct KeyCase {
+    std::vector<std::string> args;
+    std::vector<Key> keys;
+    int status;
+};
+
+// Enter, Esc, Tab wrapping, hot keys, relabelled buttons and the button
+// options, each answering with its exit code.
+TEST(YesNo, KeysAndButtonsGiveTheirExitCodes) {
+    const KeyCase cases[] = {
+        {{"--yesno", "q", "0", "0"}, {key::enter}, 0},
+        {{"--yesno", "q", "0", "0"}, {key::escape}, 255},
+        {{"--yesno", "q", "0", "0"}, {key::tab, key::enter}, 1},
+        {{"--yesno", "q", "0", "0"}, {key::tab, key::tab, key::enter}, 0},
+        {{"--yesno", "q", "0", "0"}, {key::right, key::enter}, 1},
+        {{"--yesno", "q", "0", "0"}, {key::text("n")}, 1},
+        {{"--yesno", "q", "0", "0"}, {key::text("Y")}, 0},
+        {{"--defaultno", "--yesno", "q", "0", "0"}, {key::enter}, 1},
+        {{"--no-ok", "--yesno", "q", "0", "0"}, {key::text("y")}, 0},
+        {{"--yes-label", "Back", "--yesno", "q", "0", "0"}, {key::text("b")}, 0},
+        {{"--extra-button", "--yesno", "q", "0", "0"}, {key::tab, key::enter}, 3},
+        {{"--extra-button", "--default-button", "cancel", "--yesno", "q", "0", "0"}, {key::enter}, 1},
+        {{"--help-button", "--yesno", "q", "0", "0"}, {key::tab, key::tab, key::enter}, 2},
+        {{"--msgbox", "m", "0", "0"}, {key::enter}, 0},
+        {{"--msgbox", "m", "0", "0"}, {key::text(" ")}, 0},
+        {{"--msgbox", "m", "0", "0"}, {key::escape}, 255},
+        {{"--extra-button", "--msgbox", "m", "0", "0"}, {key::tab, key::enter}, 3},
+        {{"--extra-button", "--msgbox", "m", "0", "0"}, {key::tab, key::tab, key::enter}, 0},
+        {{"--help-button", "--msgbox", "m", "0", "0"}, {key::tab, key::enter}, 2},
+        {{"--no-ok", "--msgbox", "m", "0", "0"}, {key::enter}, 0},
+        {{"--no-ok", "--help-button", "--msgbox", "m", "0", "0"}, {key::enter}, 0},
+    };
+    for (const auto& c : cases) {
+        std::string where;
+        for (const auto& word : c.args) where += word + " ";
+        Process run = start(c.args, on_terminal());
+        ASSERT_TRUE(run.wait_for_text(">")) << where;
+        ASSERT_TRUE(run.wait_until([](const Process& p) { return p.cursor().row > 0; }, "cursor on the buttons"));
+        for (const Key& k : c.keys) run.send_key(k);
+        ExitResult result = finish(run);
+        EXPECT_EQ(result.status, c.status) << where << "\n" << run.screen_dump();
+    }
+}
+
+TEST(MsgBox, ButtonPaddingAndHelpOnlyRow) {
+    Process run = start({"--no-ok", "--help-button", "--msgbox", "only help", "0", "0"}, on_terminal());
+    ASSERT_TRUE(run.wait_for_text("< Help >"));
+    EXPECT_FALSE(run.find_text("OK").has_value()) << run.screen_dump();
+    run.send_key(key::enter);
+    EXPECT_EQ(finish(run).status, 0);
+
+    Process ok = start({"--msgbox", "padded", "0", "0"}, on_terminal());
+    ASSERT_TRUE(ok.wait_for_text("<  OK  >")) << ok.screen_dump();
+    ok.send_key(key::enter);
+    EXPECT_EQ(finish(ok).status, 0);
+}
+
+TEST(MsgBox, LongTextScrollsWithPercentageAndBeepsAtTheEnds) {
+    std::string text;
+    for (int i = 1; i <= 30; ++i) text += "line" + std::to_string(i) + "\\n";
+    Process run = start({"--msgbox", text, "10", "30"}, on_terminal());
+    ASSERT_TRUE(run.wait_for_text("line1"));
+    ASSERT_TRUE(run.wait_for_text("%"));
+    EXPECT_FALSE(run.find_text("line7").has_value());
+    int bells = run.bell_count();
+    run.send_key(key::up);  // already at the top
+    ASSERT_TRUE(run.wait_until([&](const Process& p) { return p.bell_count() > bells; }, "a beep at the top"));
+    run.send_key(key::down);
+    ASSERT_TRUE(run.wait_for_text("line7")) << run.screen_dump();
+    run.send_key(key::end);
+    ASSERT_TRUE(run.wait_for_text("line30")) << run.screen_dump();
+    ASSERT_TRUE(run.wait_for_text("100%"));
+    bells = run.bell_count();
+    run.send_key(key::down);
+    ASSERT_TRUE(run.wait_until([&](const Process& p) { return p.bell_count() > bells; }, "a beep at the end"));
+    run.send_key(key::enter);
+    EXPECT_EQ(finish(run).status, 0);
+}
+
+TEST(InfoBox, ReturnsAtOnceAndStaysVisibleUnderTheNextBox) {
+    Process run = start({"--infobox", "Working on it", "0", "0", "--and-widget", "--begin", "1", "1", "--msgbox", "Done", "0", "0"},
+                        on_terminal());
+    ASSERT_TRUE(run.wait_for_text("Done"));
+    ASSERT_TRUE(run.wait_for_text("OK"));
+    EXPECT_TRUE(run.find_text("Working").has_value()) << run.screen_dump();
+    run.send_key(key::enter);
+    EXPECT_EQ(finish(run).status, 0);
+
+    Process alone = start({"--infobox", "bye", "0", "0"}, on_terminal());
+    EXPECT_EQ(finish(alone).status, 0);
+    EXPECT_TRUE(alone.find_text("bye").has_value()) << alone.screen_dump();
+}
+
+TEST(Chain, AndWidgetRunsWhateverTheFirstReturnedButEscStops) {
+    Process run = start({"--yesno", "first", "0", "0", "--and-widget", "--yesno", "second", "0", "0"}, on_terminal());
+    ASSERT_TRUE(run.wait_for_text("first"));
+    run.send_key(key::text("n"));
+    ASSERT_TRUE(run.wait_for_text("second"));
+    run.send_key(key::text("y"));
+    EXPECT_EQ(finish(run).status, 0);
+
+    Process esc = start({"--yesno", "first", "0", "0", "--and-widget", "--yesno", "second", "0", "0"}, on_terminal());
+    ASSERT_TRUE(esc.wait_for_text("first"));
+    esc.send_key(key::escape);
+    ExitResult result = finish(esc);
+    EXPECT_EQ(result.status, 255);
+    EXPECT_FALSE(esc.find_text("second").has_value());
+}
+
+TEST(Chain, WithoutAndWidgetTheNextBoxRunsOnlyAfterOkOnACleanScreen) {
+    Process run = start({"--yesno", "first", "0", "0", "--yesno", "second", "0", "0"}, on_terminal());
+    ASSERT_TRUE(run.wait_for_text("first"));
+    run.send_key(key::enter);
+    ASSERT_TRUE(run.wait_for_text("second"));
+    EXPECT_FALSE(run.find_text("first").has_value()) << run.screen_dump();
+    run.send_key(key::text("n"));
+    EXPECT_EQ(finish(run).status, 1);
+
+    Process stop = start({"--yesno", "first", "0", "0", "--yesno", "second", "0", "0"}, on_terminal());
+    ASSERT_TRUE(stop.wait_for_text("first"));
+    stop.send_key(key::text("n"));
+    EXPECT_EQ(finish(stop).status, 1);
+    EXPECT_FALSE(stop.find_text("second").has_value());
+}
+
+TEST(Chain, PrintMaxsizeAfterABoxUsesTheShadowAndKeepsTheStatus) {
+    Process run = start({"--yesno", "q", "0", "0", "--and-widget", "--print-maxsize"}, on_terminal());
+    ASSERT_TRUE(run.wait_for_text("q"));
+    run.send_key(key::text("n"));
+    ExitResult result = finish(run);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.stderr_text, "MaxSize: 23, 78\n");
+}
+
+TEST(ExitCodes, EnvironmentOverridesTheStatus) {
+    Process run = start({"--yesno", "q", "0", "0"}, on_terminal().with_env("TAVLET_CANCEL", "7"));
+    ASSERT_TRUE(run.wait_for_text("q"));
+    run.send_key(key::text("n"));
+    EXPECT_EQ(finish(run).status, 7);
+}
+
+TEST(Timeout, EndsLikeEscOrThroughTheTimeoutVariable) {
+    Process run = start({"--timeout", "1", "--msgbox", "wait", "0", "0"}, on_terminal());
+    ExitResult result = finish(run);
+    EXPECT_EQ(result.status, 255);
+
+    Process fatal = start({"--timeout", "1", "--msgbox", "wait", "0", "0"}, on_terminal().with_env("TAVLET_TIMEOUT", "9"));
+    ExitResult timed = finish(fatal);
+    EXPECT_EQ(timed.status, 9);
+    EXPECT_EQ(timed.stderr_text, "\ntimeout\n");
+}
+
+TEST(LastKey, EnterIsWrittenAsTheAnswer) {
+    Process run = start({"--last-key", "--msgbox", "m", "0", "0"}, on_terminal());
+    ASSERT_TRUE(run.wait_for_text("OK"));
+    run.send_key(key::enter);
+    ExitResult result = finish(run);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_TRUE(result.stderr_text == "10" || result.stderr_text == "13") << result.stderr_text;
+}
+
+TEST(Resize, TheBoxIsLaidOutAgainForTheNewSize) {
+    Process run = start({"--msgbox", "resize me", "0", "0"}, on_terminal());
+    ASSERT_TRUE(run.wait_for_text("resize me"));
+    auto before = run.find_text("resize me");
+    run.resize({30, 100});
+    ASSERT_TRUE(run.wait_until(
+        [&](const Process& p) {
+            auto now = p.find_text("resize me");
+            return now && now->row != before->row && p.find_text("OK");
+        },
+        "the box centred on the larger screen"));
+    auto now = run.find_text("resize me");
+    EXPECT_EQ(now->row, 13) << run.screen_dump();  // a 5-row box at row (30 - 1 - 5) / 2
+    run.send_key(key::enter);
+    EXPECT_EQ(finish(run).status, 0);
+}
+
+TEST(Signals, TerminalRestoredWhenKilledWhileWaiting) {
+    for (int sig : {SIGINT, SIGTERM}) {
+        Process run = start({"--msgbox", "kill me", "0", "0"}, on_terminal());
+        ASSERT_TRUE(run.wait_for_text("OK"));
+        run.send_signal(sig);
+        ExitResult result = run.wait_exit();
+        EXPECT_FALSE(result.exited && result.status == 0) << result;
+        EXPECT_EQ(run.terminal_restored(), "") << "signal " << sig;
+    }
+}
+
+TEST(Answer, StdoutGoesToAPipeWhileTheBoxIsDrawnOnTheTerminal) {
+    Process run = start({"--stdout", "--last-key", "--msgbox", "piped", "0", "0"});
+    ASSERT_TRUE(run.wait_for_text("piped"));
+    ASSERT_TRUE(run.wait_for_text("OK"));
+    run.send_key(key::enter);
+    ExitResult result = finish(run);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_FALSE(result.stdout_text.empty());
+    EXPECT_EQ(result.stdout_text.find('\033'), std::string::npos) << "screen output leaked into the answer";
+}
+
+TEST(Answer, OutputFdReceivesTheAnswer) {
+    Process run = start({"--output-fd", "5", "--last-key", "--msgbox", "fd", "0", "0"}, on_terminal().with_captured_fd(5));
+    ASSERT_TRUE(run.wait_for_text("OK"));
+    run.send_key(key::text(" "));
+    ExitResult result = finish(run);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(run.fd_text(5), "32");
+}
+
+TEST(PipedInput, KeysStillComeFromTheTerminal) {
+    Process run = start({"--yesno", "piped stdin", "0", "0"}, on_terminal().with_stdin_pipe());
+    ASSERT_TRUE(run.wait_for_text("piped stdin"));
+    run.write_stdin("data that nobody reads\n");
+    run.send_key(key::text("n"));
+    EXPECT_EQ(finish(run).status, 1);
+}
+
+}  // namespace
+}  // namespace tavlet::e2e
