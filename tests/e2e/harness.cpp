@@ -7,6 +7,7 @@
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <utmp.h>
 
@@ -43,6 +44,26 @@ struct Mapping {
 };
 constexpr size_t max_mappings = 64;
 
+// Closes every descriptor from 3 up except those in keep (sorted, ascending),
+// so the child sees only what the test asked for, whatever the test process
+// itself inherited.
+void close_all_but(const int* keep, size_t keep_count) {
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    unsigned highest = limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur > 65536
+                           ? 65535u : static_cast<unsigned>(limit.rlim_cur) - 1;
+    unsigned first = 3;
+    for (size_t i = 0; i <= keep_count; ++i) {
+        unsigned last = i < keep_count ? static_cast<unsigned>(keep[i]) - 1 : ~0u;
+        if (i < keep_count && keep[i] < 3) continue;
+        if (first <= last && syscall(SYS_close_range, first, last, 0) != 0) {
+            unsigned stop = last < highest ? last : highest;
+            for (unsigned fd = first; fd <= stop; ++fd) close(static_cast<int>(fd));
+        }
+        if (i < keep_count) first = static_cast<unsigned>(keep[i]) + 1;
+    }
+}
+
 // Runs in the forked child: only async-signal-safe calls, nothing allocated.
 [[noreturn]] void exec_child(int slave, const Mapping* mappings, size_t mapping_count,
                              const char* cwd, char* const* argv, char* const* envp,
@@ -59,6 +80,15 @@ constexpr size_t max_mappings = 64;
         moved[i] = fcntl(mappings[i].source, F_DUPFD_CLOEXEC, 100);
     for (size_t i = 0; i < mapping_count; ++i) dup2(moved[i], mappings[i].target);
     for (size_t i = 0; i < mapping_count; ++i) close(moved[i]);
+    int keep[max_mappings + 1];
+    size_t keep_count = 0;
+    for (size_t i = 0; i <= mapping_count; ++i) {
+        int fd = i < mapping_count ? mappings[i].target : error_fd;
+        size_t at = keep_count++;
+        for (; at > 0 && keep[at - 1] > fd; --at) keep[at] = keep[at - 1];
+        keep[at] = fd;
+    }
+    close_all_but(keep, keep_count);
 
     sigset_t none;
     sigemptyset(&none);

@@ -101,6 +101,7 @@ struct Options {
     Stream err = Stream::pipe;      // read back with stderr_text()
     std::vector<int> capture_fds;   // child descriptors read back by fd_text()
     std::vector<GivenFd> give_fds;  // applied after the streams above
+    // The child has descriptors 0-2 and the ones named above, nothing else.
 
     Options& with_size(int rows, int cols) { size = {rows, cols}; return *this; }
     Options& with_env(std::string name, std::string value) {
