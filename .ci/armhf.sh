@@ -11,12 +11,13 @@
 # Exits non-zero on any failure, and when the whole run exceeds its budget.
 #
 # Environment (all optional):
-#   TAVLET_ARMHF_BUDGET        seconds for the whole run (default 1500)
+#   TAVLET_ARMHF_BUDGET        seconds for the whole run (default 1200)
 #   TAVLET_ARMHF_JOBS          parallel build and test jobs (default: nproc)
 #   TAVLET_ARMHF_BUILD         armhf build directory (default build-armhf)
 #   TAVLET_ARMHF_NATIVE_BUILD  native harness build directory
 #                              (default build-native-for-armhf)
 #   TAVLET_ARMHF_NO_INSTALL=1  never install packages, only report missing ones
+#   TAVLET_TEST_TIMEOUT_SCALE  factor for the end-to-end deadlines (default 5)
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -28,9 +29,9 @@ QEMU=(qemu-arm -L "$SYSROOT" -E "LD_LIBRARY_PATH=$SYSROOT/lib")
 BUILD_ARMHF=${TAVLET_ARMHF_BUILD:-$ROOT/build-armhf}
 BUILD_NATIVE=${TAVLET_ARMHF_NATIVE_BUILD:-$ROOT/build-native-for-armhf}
 JOBS=${TAVLET_ARMHF_JOBS:-$(nproc)}
-BUDGET=${TAVLET_ARMHF_BUDGET:-1500}
+BUDGET=${TAVLET_ARMHF_BUDGET:-1200}
 # Deadlines in the end-to-end harness are multiplied by this under qemu-arm.
-E2E_TIMEOUT_SCALE=${TAVLET_TEST_TIMEOUT_SCALE:-8}
+E2E_TIMEOUT_SCALE=${TAVLET_TEST_TIMEOUT_SCALE:-5}
 # Per-test limit for ctest, in seconds.
 TEST_TIMEOUT=300
 
