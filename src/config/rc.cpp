@@ -255,9 +255,9 @@ bool tvl_parse_rc() {
     if (file == nullptr) return true;
     tvl_trace_msg("# opened rc file \"%s\"\n", path);
 
-    // Room for one character more than a line may hold, to tell a line that
-    // is too long from one that just fits.
-    char line[line_limit + 3];
+    // Room for the longest line and its newline: a read that fills the
+    // buffer without a newline is a line that is too long.
+    char line[line_limit + 2];
     for (int number = 1; fgets(line, sizeof line, file) != nullptr; ++number) {
         size_t length = strlen(line);
         const bool has_newline = length > 0 && line[length - 1] == '\n';
