@@ -50,7 +50,7 @@ static inline void skb_clone_tx_timestamp(struct sk_buff *skb)
 	(void)skb;
 }
 
-/* Call by drivers just before they hand the packet on or drop it. */
+/* Called by drivers just before they hand the packet on or free it. */
 static inline void skb_tx_timestamp(struct sk_buff *skb)
 {
 	skb_clone_tx_timestamp(skb);
