@@ -49,7 +49,9 @@ void end_plain_curses() {
 [[noreturn]] void clear_alone() {
     start_plain_curses();
     refresh();
-    tvl_alternate_screen_rule(tavlet_state.output == stdout ? stderr : tavlet_state.output);
+    // The rule's strings go to the terminal curses drew on, so the normal
+    // screen is the one cleared even when the answer stream is redirected.
+    tvl_alternate_screen_rule(tavlet_state.screen_output);
     end_plain_curses();
     tvl_exit(TVL_OK);
 }
