@@ -288,3 +288,43 @@ TEST(FirstUpper, FindsTheFirstCapital) {
 }
 
 }  // namespace
+
+namespace {
+
+// Everything written to the trace while the function runs.
+template <typename F>
+std::string traced(F &&work) {
+    char *text = nullptr;
+    size_t size = 0;
+    tavlet_state.trace_output = open_memstream(&text, &size);
+    work();
+    fclose(tavlet_state.trace_output);
+    tavlet_state.trace_output = nullptr;
+    std::string result(text, size);
+    free(text);
+    return result;
+}
+
+// Registering traces the user's bindings and then the window's, once.
+TEST_F(Bindings, RegistrationIsTracedOnce) {
+    ASSERT_TRUE(bindkey("* ^N ITEM_NEXT"));
+    const std::string first =
+        traced([&] { tvl_register_window(window(0), "searchbox", tvl_searchbox_bindings); });
+    EXPECT_EQ(first.rfind("# tvl_register_window searchbox\n"
+                          "# key bindings for all widgets (user-defined)\n"
+                          "bindkey * ^N ITEM_NEXT\n"
+                          "# key bindings for searchbox widgets\n"
+                          "bindkey searchbox HOME BEGIN\n",
+                          0),
+              0u)
+        << first;
+    EXPECT_NE(first.find("bindkey searchbox ^D LEAVE\n# ...done tvl_register_window searchbox\n"),
+              std::string::npos)
+        << first;
+
+    const std::string again =
+        traced([&] { tvl_register_window(window(0), "searchbox", tvl_menu_bindings); });
+    EXPECT_EQ(again, "");
+}
+
+}  // namespace

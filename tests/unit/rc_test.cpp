@@ -460,3 +460,22 @@ TEST_F(RcFile, CreateFailsOnAnUnwritablePath) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RcFile, TraceShowsTheFileItsLinesAndTheError) {
+    const std::string path = use_rc("aspect = 3\nwhat\n");
+    char *text = nullptr;
+    size_t size = 0;
+    tavlet_state.trace_output = open_memstream(&text, &size);
+    std::string messages;
+    EXPECT_FALSE(parse(&messages));
+    fclose(tavlet_state.trace_output);
+    tavlet_state.trace_output = nullptr;
+    const std::string trace(text, size);
+    free(text);
+    EXPECT_EQ(trace, "# opened rc file \"" + path + "\"\n#\taspect = 3\n#\twhat\n" + path +
+                         ":2: syntax error\n");
+}
+
+}  // namespace
