@@ -63,9 +63,6 @@ void end_plain_curses() {
     tvl_exit(TVL_OK);
 }
 
-// The configuration writer is not built yet.
-[[noreturn]] void write_rc_file(const char *) { tvl_fatal("--create-rc is not available in this build"); }
-
 void clear_screen() {
     tvl_fill_screen();
     refresh();
@@ -248,7 +245,7 @@ bool prescan(arguments &args) {
     tavlet_state.use_colors = true;
     tavlet_state.use_shadow = true;
     if (!tvl_parse_rc()) tvl_fatal("tavlet: tvl_parse_rc");
-    write_rc_file(args.words[2]);
+    tvl_create_rc(args.words[2]);
     tvl_exit(TVL_OK);
 }
 
