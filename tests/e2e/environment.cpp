@@ -147,6 +147,8 @@ std::vector<std::string> child_environment(const Options& options,
     set_variable(env, "LC_ALL", "C");
     for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS"})
         set_variable(env, name, sanitizer_options(variable(env, name), sanitizer_prefix));
+    std::string leaks = variable(env, "LSAN_OPTIONS");
+    set_variable(env, "LSAN_OPTIONS", (leaks.empty() ? "" : leaks + ":") + "print_suppressions=0:suppressions=" TAVLET_LSAN_SUPPRESSIONS);
     for (const auto& [name, value] : options.env) set_variable(env, name, value);
     for (const std::string& name : options.unset_env) {
         std::string prefix = name + "=";
