@@ -96,14 +96,21 @@ int read_switch(const char *value) {
     return -1;
 }
 
-// The text between matching single or double quotes, copied for the run.
-bool read_string(const char *value, const char **text) {
+// The copies made for string variables, kept for the run; a later line for
+// the same variable replaces its copy.
+char *string_copies[TVL_RC_VARIABLE_COUNT];
+
+// The text between matching single or double quotes.
+bool read_string(const char *value, const tvl_rc_variable &variable) {
     const size_t length = strlen(value);
     if (length < 2 || (value[0] != '"' && value[0] != '\'') || value[length - 1] != value[0])
         return false;
     char *copy = strndup(value + 1, length - 2);
     if (copy == nullptr) tvl_fatal("cannot allocate memory in tvl_parse_rc");
-    *text = copy;
+    char *&owned = string_copies[&variable - tvl_rc_variables];
+    free(owned);
+    owned = copy;
+    *variable.text = copy;
     return true;
 }
 
@@ -168,7 +175,7 @@ const char *assign_variable(const tvl_rc_variable &variable, const char *value) 
         *variable.number = read_number(value);
         return nullptr;
     case TVL_RC_STRING:
-        return read_string(value, variable.text) ? nullptr : "expected string value";
+        return read_string(value, variable) ? nullptr : "expected string value";
     case TVL_RC_BOOLEAN: {
         const int flag = read_switch(value);
         if (flag < 0) return "expected boolean value";
