@@ -285,7 +285,8 @@ void tvl_draw_buttons(WINDOW *window, int row, int column, const char **labels, 
     int x = step.first;
     for (int i = 0; i < count; ++i) {
         tvl_pad_label(padded, labels[i], unit);
-        tvl_mouse_mkregion(row, x, 1, static_cast<int>(strlen(padded)), i);
+        // The whole button answers a click, its angle brackets included.
+        tvl_mouse_mkregion(row, x, 1, static_cast<int>(strlen(padded)) + 2, i);
         wmove(window, row, x);
         draw_button(window, padded, tavlet_state.plain_buttons ? 0 : hotkeys[i], i == active);
         if (!tavlet_vars.cursor_off_label) {

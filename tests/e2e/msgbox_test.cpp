@@ -265,3 +265,21 @@ TEST(PipedInput, KeysStillComeFromTheTerminal) {
 
 }  // namespace
 }  // namespace tavlet::e2e
+
+namespace tavlet::e2e {
+namespace {
+
+TEST(MouseOnButtons, TheAngleBracketsBelongToTheButton) {
+    for (int col : {40, 46}) {  // "<" and ">" of "< No  >"
+        Process run = start({"--yesno", "Some text here", "0", "0"}, Options().with_stdout_on_terminal());
+        ASSERT_TRUE(run.wait_for_text("< No  >"));
+        ASSERT_TRUE(run.wait_for_text_at(13, "└"));
+        ASSERT_TRUE(run.click(12, col));
+        ExitResult result = run.wait_exit();
+        EXPECT_EQ(result.status, 1) << "column " << col << "\n" << run.screen_dump();
+        EXPECT_EQ(run.terminal_restored(), "");
+    }
+}
+
+}  // namespace
+}  // namespace tavlet::e2e
