@@ -162,6 +162,9 @@ int question_box(const question_kind &kind, const char *title, const char *text,
             break;
         }
     }
+    // With --last-key the key is this box's answer; counting it lets the
+    // driver separate it from the answers of earlier boxes.
+    if (tavlet_vars.last_key) ++tavlet_state.output_count;
     tvl_add_last_key(0);
     tvl_window_close(layout.window);
     tvl_mouse_clear();

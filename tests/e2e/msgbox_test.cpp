@@ -283,3 +283,46 @@ TEST(MouseOnButtons, TheAngleBracketsBelongToTheButton) {
 
 }  // namespace
 }  // namespace tavlet::e2e
+
+namespace tavlet::e2e {
+namespace {
+
+TEST(Chain, AnswersAreSeparatedByATabOrTheSeparateWidgetText) {
+    for (bool custom : {false, true}) {
+        std::vector<std::string> args = {"--last-key", "--msgbox", "a", "0", "0", "--and-widget", "--last-key", "--msgbox", "b", "0", "0"};
+        if (custom) args.insert(args.begin(), {"--separate-widget", "|"});
+        Process run = start(args, Options().with_stdout_on_terminal());
+        ASSERT_TRUE(run.wait_for_text("OK"));
+        run.send_key(key::enter);
+        ASSERT_TRUE(run.wait_for_text(" b "));
+        ASSERT_TRUE(run.wait_for_text("OK"));
+        run.send_key(key::text(" "));
+        ExitResult result = run.wait_exit();
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(result.stderr_text, custom ? "10|32" : "10\t32");
+    }
+}
+
+TEST(KeepWindow, TheFirstBoxStaysUnderTheNext) {
+    Process run = start({"--keep-window", "--msgbox", "kept here", "0", "0", "--and-widget", "--begin", "1", "1", "--msgbox", "next", "0", "0"},
+                        Options().with_stdout_on_terminal());
+    ASSERT_TRUE(run.wait_for_text("kept here"));
+    ASSERT_TRUE(run.wait_for_text("OK"));
+    run.send_key(key::enter);
+    ASSERT_TRUE(run.wait_for_text("next"));
+    ASSERT_TRUE(run.wait_for_text_at(4, "OK"));
+    EXPECT_TRUE(run.find_text("kept here").has_value()) << run.screen_dump();
+    run.send_key(key::enter);
+    EXPECT_EQ(run.wait_exit().status, 0);
+}
+
+TEST(PrintSize, EachBoxWritesItsSize) {
+    Process run = start({"--print-size", "--msgbox", "sized", "10", "40"}, Options().with_stdout_on_terminal());
+    ASSERT_TRUE(run.wait_for_text("OK"));
+    run.send_key(key::enter);
+    ExitResult result = run.wait_exit();
+    EXPECT_EQ(result.stderr_text, "Size: 10, 40\n");
+}
+
+}  // namespace
+}  // namespace tavlet::e2e
