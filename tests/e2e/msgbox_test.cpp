@@ -326,3 +326,28 @@ TEST(PrintSize, EachBoxWritesItsSize) {
 
 }  // namespace
 }  // namespace tavlet::e2e
+
+namespace tavlet::e2e {
+namespace {
+
+// Sizes a script may pass by mistake are clamped to the screen: the box
+// still comes up, Esc ends it, and the terminal is restored.
+TEST(Sizes, OutOfRangeSizesAreClampedNeverACrash) {
+    const std::pair<const char*, const char*> sizes[] = {
+        {"-5", "-5"}, {"99999", "99999"}, {"1", "1"}, {"0", "1"}, {"3", "0"}, {"-1", "-1"}, {"-2147483648", "2147483647"},
+    };
+    for (const auto& [height, width] : sizes) {
+        Process run = start({"--msgbox", "hello there", height, width}, Options().with_stdout_on_terminal());
+        // Even a box too small for its frame draws something before it reads keys.
+        ASSERT_TRUE(run.wait_until([](const Process& p) { return p.find_text(">").has_value(); }, "the box drawn"))
+            << height << "x" << width;
+        run.send_key(key::escape);
+        ExitResult result = run.wait_exit();
+        EXPECT_EQ(result.status, 255) << height << "x" << width << "\n" << result;
+        EXPECT_EQ(result.stderr_text, "") << height << "x" << width;
+        EXPECT_EQ(run.terminal_restored(), "");
+    }
+}
+
+}  // namespace
+}  // namespace tavlet::e2e
