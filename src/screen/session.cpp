@@ -155,6 +155,9 @@ void init_tavlet(FILE *key_stream, FILE *answer_stream) {
     tavlet_state.screen_initialized = true;
     if (tavlet_state.use_colors || tavlet_state.use_shadow) tvl_color_setup();
     tvl_fill_screen();
+    // Queued, so the screen colour is painted with the first box even when
+    // no shadow refreshes the standard screen.
+    wnoutrefresh(stdscr);
 }
 
 void tvl_end_session() {

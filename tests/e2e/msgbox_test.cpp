@@ -351,3 +351,18 @@ TEST(Sizes, OutOfRangeSizesAreClampedNeverACrash) {
 
 }  // namespace
 }  // namespace tavlet::e2e
+
+namespace tavlet::e2e {
+namespace {
+
+TEST(ScreenColour, PaintedAlsoWhenNoShadowIsDrawn) {
+    Process run = start({"--no-shadow", "--msgbox", "hi", "0", "0"}, Options().with_stdout_on_terminal());
+    ASSERT_TRUE(run.wait_for_text("OK"));
+    ASSERT_TRUE(run.wait_until([](const Process& p) { return p.cell(0, 0).bg == color::blue && p.cell(23, 79).bg == color::blue; },
+                               "the screen colour everywhere outside the box"));
+    run.send_key(key::enter);
+    EXPECT_EQ(run.wait_exit().status, 0);
+}
+
+}  // namespace
+}  // namespace tavlet::e2e
