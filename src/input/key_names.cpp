@@ -176,9 +176,19 @@ int tvl_translate_key_for(int key, int erase, int kill) {
     return key;
 }
 
+namespace {
+
+// erasechar and killchar answer ERR until a terminal is set up. They return
+// a char, so ERR arrives as 255 where char is unsigned: compare as bytes.
+int terminal_char(char c) {
+    const int value = static_cast<unsigned char>(c);
+    return value == static_cast<unsigned char>(ERR) ? 0 : value;
+}
+
+}  // namespace
+
 int tvl_translate_key(int key) {
-    // erasechar and killchar answer ERR until a terminal is set up.
-    return tvl_translate_key_for(key, erasechar(), killchar());
+    return tvl_translate_key_for(key, terminal_char(erasechar()), terminal_char(killchar()));
 }
 
 const char *tvl_key_text(int key, char *text) {

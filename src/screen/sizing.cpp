@@ -107,7 +107,9 @@ void tvl_auto_size(const char *title, const char *prompt, int *height, int *widt
     tavlet_state.text_height = found.rows;
     tavlet_state.text_width = found.widest;
 
-    int h = found.rows, w = found.widest;
+    // Wide enough not to overflow on any size a script passes; the screen
+    // clamps it below.
+    long long h = found.rows, w = found.widest;
     if (w < min_columns && asked_width == 0) w = min_columns;
     if (prompt != nullptr) {
         w += 4;
@@ -122,9 +124,9 @@ void tvl_auto_size(const char *title, const char *prompt, int *height, int *widt
         w = usable_columns();
     }
     if (h > usable_lines()) h = usable_lines();
-    *height = h;
-    *width = w;
-    tvl_trace_msg("# ...tvl_auto_size(%d,%d) also %d,%d\n", h, w, tavlet_state.text_height,
+    *height = static_cast<int>(h);
+    *width = static_cast<int>(w);
+    tvl_trace_msg("# ...tvl_auto_size(%d,%d) also %d,%d\n", *height, *width, tavlet_state.text_height,
                   tavlet_state.text_width);
 }
 
@@ -147,7 +149,8 @@ void tvl_auto_sizefile(const char *title, const char *path, int *height, int *wi
 
     const int tab_len = tavlet_state.tab_len > 0 ? tavlet_state.tab_len : 8;
     const bool tab_correct = tavlet_vars.tab_correct;
-    long lines = 1, widest = title_columns, length = 0;
+    // Counted wide: a file may hold more than 2^31 characters on 32-bit targets.
+    long long lines = 1, widest = title_columns, length = 0;
     char buffer[8192];
     size_t count;
     while ((count = fread(buffer, 1, sizeof buffer, file)) > 0) {
@@ -167,8 +170,8 @@ void tvl_auto_sizefile(const char *title, const char *path, int *height, int *wi
     widest = std::max(widest, length);
     fclose(file);
 
-    *height = static_cast<int>(std::min<long>(usable_lines(), lines + 2 + box_rows));
-    *width = static_cast<int>(std::min<long>(usable_columns(), std::max<long>(widest + 4, min_columns)));
+    *height = static_cast<int>(std::min<long long>(usable_lines(), lines + 2 + box_rows));
+    *width = static_cast<int>(std::min<long long>(usable_columns(), std::max<long long>(widest + 4, min_columns)));
 }
 
 void tvl_size_report(int height, int width) {

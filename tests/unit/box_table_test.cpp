@@ -52,7 +52,6 @@ TEST(CountItemGroups, CountsWholeGroups) {
 }
 
 TEST(CountItemGroupsDeathTest, ShortOrRaggedLists) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
     command_line ragged({"a", "b", "c", "d"});
     EXPECT_EXIT(count_item_groups(ragged.words.data(), 3), testing::ExitedWithCode(255),
                 "Expected 3 arguments, found extra 1");
@@ -62,7 +61,6 @@ TEST(CountItemGroupsDeathTest, ShortOrRaggedLists) {
 }
 
 TEST(TokenNumberDeathTest, WholeDecimalWordsOnly) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
     command_line line({"*--msgbox-with-a-long-name", "hi", "12", "0x10", "-3"});
     EXPECT_EQ(token_number(line.words.data(), 2), 12);
     EXPECT_EQ(token_number(line.words.data(), 4), -3);

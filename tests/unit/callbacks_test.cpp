@@ -142,7 +142,11 @@ protected:
     void SetUp() override {
         Callbacks::SetUp();
         // Orphaned middle processes come back to this process to be waited for.
-        ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+        if (prctl(PR_SET_CHILD_SUBREAPER, 1) != 0) {
+            ASSERT_EQ(errno, EINVAL);
+            GTEST_SKIP() << "PR_SET_CHILD_SUBREAPER is not available here "
+                            "(qemu-arm user-mode emulation does not implement it)";
+        }
         ASSERT_EQ(pipe(err), 0);
         ASSERT_EQ(pipe(data), 0);
         ASSERT_EQ(pipe(passes), 0);

@@ -136,7 +136,6 @@ struct usage_case {
 };
 
 TEST(CommonOptionsDeathTest, ParameterErrorsAreUsageErrors) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
     const usage_case cases[] = {
         {{"--timeout", "10s"}, "Expected a numeric-parameter for --timeout\\.\nUse --help to list options\\."},
         {{"--timeout"}, "Expected a numeric-parameter for --timeout"},
