@@ -80,18 +80,18 @@ void tvl_scroll_arrows(WINDOW *window, bool up, bool down, int x, int top, int b
 }
 
 tvl_thumb tvl_scroll_thumb(int track, int this_item, int next, int total) {
-    if (total <= 0 || track <= 0) return {0, 0};
+    if (total <= 0 || track <= 0) return {false, 0, 0};
     int shown_from = std::max(this_item, 0);
     double exact = static_cast<double>(track) * (next - shown_from + 1) / (total + 1);
     int length = std::max(static_cast<int>(exact), 1);
-    if (length >= track) return {0, 0};
+    if (length >= track) return {false, 0, 0};
     int end = static_cast<int>(static_cast<double>(next) * track / total + 0.5);
     int start = track * shown_from / (total + 1);
     if (start > 0 && end <= start)
         start = end - 1;
     else if (length < end - start && exact > 1)
         ++start;
-    return {start, std::min(track, end) - start};
+    return {true, start, std::max(std::min(track, end) - start, 0)};
 }
 
 void tvl_scroll_indicator(WINDOW *window, int first, int this_item, int next, int total, int left,
@@ -112,7 +112,7 @@ void tvl_scroll_indicator(WINDOW *window, int first, int this_item, int next, in
         if (tavlet_state.use_scrollbar) {
             int track = bottom - top - 1;
             tvl_thumb thumb = tvl_scroll_thumb(track, this_item, next, total);
-            if (thumb.length > 0) {
+            if (thumb.shown) {
                 int own = tvl_window_attr(window);
                 for (int i = 0; i < track; ++i)
                     mvwaddch(window, top + 1 + i, right, tvl_line_char(ACS_VLINE) | own | A_REVERSE);

@@ -21,9 +21,10 @@ void tvl_scroll_indicator(WINDOW *window, int first, int this_item, int next, in
 // background.
 int tvl_color_blend(int foreground_attr, int background_attr);
 
-// The scroll bar's thumb within a track of `track` rows: start row and
-// length (0 when no bar is drawn).
+// The scroll bar within a track of `track` rows: whether it is drawn, and
+// the thumb's start row and length (which can be 0 for a tiny view).
 struct tvl_thumb {
+    bool shown;
     int start;
     int length;
 };
