@@ -3,7 +3,7 @@
 # installed with apt-get; otherwise the exact apt-get line is printed and the
 # script fails. Sourced by run.sh and test.sh.
 
-TAVLET_PACKAGES=(cmake make g++ pkg-config ncurses-bin libncurses-dev libgtest-dev libvterm-dev)
+TAVLET_PACKAGES=(cmake make g++ pkg-config ncurses-bin libncurses-dev libgtest-dev libvterm-dev libbenchmark-dev)
 
 tavlet_missing_packages() {
     local missing=() pkg
