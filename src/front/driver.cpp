@@ -10,6 +10,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "config/rc.h"
 #include "config/trace.h"
 #include "front/argv_split.h"
 #include "front/box_table.h"
@@ -23,7 +24,6 @@
 #include "screen/session.h"
 #include "screen/text.h"
 #include "screen/windows.h"
-#include "config/rc.h"
 
 namespace {
 
