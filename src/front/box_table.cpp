@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "boxes/inputbox.h"
+#include "boxes/menu.h"
 #include "boxes/msgbox.h"
 #include "front/settings.h"
 #include "screen/exit.h"
@@ -76,8 +78,26 @@ int call_list(char **tokens, int fixed_columns, int *consumed) {
     not_built(tokens);
 }
 
-int call_menu(const char *, char **tokens, int *consumed) { return call_list(tokens, 1, consumed); }
-int call_inputmenu(const char *, char **tokens, int *consumed) { return call_list(tokens, 1, consumed); }
+int call_menu(const char *title, char **tokens, int *consumed) {
+    item_list list = items_of(tokens, item_columns(1), consumed);
+    return tavlet_menu(title, list.box.text, list.box.height, list.box.width, list.list_height, list.count, list.items);
+}
+
+// The input menu is the menu with renaming: the Extra button renames, and is
+// labelled "Rename" unless the script chose a label.
+int call_inputmenu(const char *title, char **tokens, int *consumed) {
+    tavlet_vars.input_menu = true;
+    tavlet_vars.extra_button = true;
+    bool own_label = tavlet_vars.extra_label == nullptr;
+    char *rename = own_label ? tvl_strclone("Rename") : nullptr;
+    if (own_label) tavlet_vars.extra_label = rename;
+    int result = call_menu(title, tokens, consumed);
+    if (own_label) {
+        tavlet_vars.extra_label = nullptr;
+        free(rename);
+    }
+    return result;
+}
 int call_checklist(const char *, char **tokens, int *consumed) { return call_list(tokens, 2, consumed); }
 int call_radiolist(const char *, char **tokens, int *consumed) { return call_list(tokens, 2, consumed); }
 
@@ -120,8 +140,15 @@ int call_with_optional_tokens(char **tokens, int *consumed, int first_number, in
     not_built(tokens);
 }
 
-int call_inputbox(const char *, char **tokens, int *consumed) { return call_with_optional_tokens(tokens, consumed, 0, -1); }
-int call_passwordbox(const char *title, char **tokens, int *consumed) { return call_inputbox(title, tokens, consumed); }
+// The input and password boxes: the initial text may be left out.
+int call_entry_box(const char *title, char **tokens, int *consumed, int password) {
+    int count = count_tokens(tokens);
+    sized_text box = text_and_size(tokens);
+    *consumed = count;
+    return tvl_inputbox(title, box.text, box.height, box.width, count > 4 ? tokens[4] : nullptr, password);
+}
+int call_inputbox(const char *title, char **tokens, int *consumed) { return call_entry_box(title, tokens, consumed, 0); }
+int call_passwordbox(const char *title, char **tokens, int *consumed) { return call_entry_box(title, tokens, consumed, 1); }
 int call_gauge(const char *, char **tokens, int *consumed) { return call_with_optional_tokens(tokens, consumed, 4, 4); }
 int call_pause(const char *, char **tokens, int *consumed) { return call_with_optional_tokens(tokens, consumed, 4, 4); }
 int call_calendar(const char *, char **tokens, int *consumed) { return call_with_optional_tokens(tokens, consumed, 4, 6); }
