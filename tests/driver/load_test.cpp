@@ -21,7 +21,10 @@ TEST_F(DummyLoad, LoadMakesNumdummiesDevicesAndUnloadRemovesThem)
     };
     for (const LoadCase &c : cases) {
         SCOPED_TRACE(c.args ? c.args : "(default)");
+        long long yields_before = counters().yields;
         ASSERT_EQ(host_module_load(c.args), 0);
+        // The processor is given up once after every device made.
+        EXPECT_EQ(counters().yields - yields_before, static_cast<long long>(c.devices.size()));
         const rtnl_link_ops *kind = host_link_kind("dummy");
         ASSERT_NE(kind, nullptr);
         EXPECT_EQ(device_names(), c.devices);

@@ -22,7 +22,9 @@ TEST_F(DummySetup, SetupGivesFlagsFeaturesAndLimits)
     ASSERT_NE(dev, nullptr);
 
     EXPECT_EQ(dev->flags, static_cast<unsigned>(IFF_BROADCAST | IFF_NOARP));
-    EXPECT_EQ(dev->priv_flags & 0x88000, 0x88000u);
+    // The Ethernet defaults and exactly 0x88000 on top of them.
+    static_assert((IFF_LIVE_ADDR_CHANGE | IFF_NO_QUEUE) == 0x88000);
+    EXPECT_EQ(dev->priv_flags, IFF_TX_SKB_SHARING | 0x88000u);
     EXPECT_TRUE(dev->lltx);
     EXPECT_TRUE(dev->needs_free_netdev);
     EXPECT_TRUE(dev->request_ops_lock);
@@ -65,6 +67,58 @@ TEST_F(DummySetup, InitGivesLightweightStatisticsAndOneLockClass)
     EXPECT_EQ(classes.size(), 1u);
     EXPECT_EQ(classes.count(nullptr), 0u);
     EXPECT_EQ(counters().live_percpu, 3);
+}
+
+TEST_F(DummySetup, OperationRecordsUseTheKernelHelpers)
+{
+    ASSERT_EQ(host_module_load(nullptr), 0);
+    const rtnl_link_ops *kind = host_link_kind("dummy");
+    ASSERT_NE(kind, nullptr);
+    EXPECT_STREQ(kind->kind, "dummy");
+    EXPECT_EQ(kind->priv_size, 0u);
+    EXPECT_EQ(kind->maxtype, 0u);
+    EXPECT_NE(kind->setup, nullptr);
+    EXPECT_NE(kind->validate, nullptr);
+
+    ASSERT_EQ(add_link(nullptr), 0);
+    net_device *loaded = host_device_by_name("dummy0");
+    net_device *requested = host_device_by_name("dummy1");
+    ASSERT_NE(loaded, nullptr);
+    ASSERT_NE(requested, nullptr);
+    for (const net_device *dev : {loaded, requested}) {
+        SCOPED_TRACE(dev->name);
+        const net_device_ops *ops = dev->netdev_ops;
+        ASSERT_NE(ops, nullptr);
+        EXPECT_NE(ops->ndo_init, nullptr);
+        EXPECT_NE(ops->ndo_start_xmit, nullptr);
+        EXPECT_NE(ops->ndo_set_rx_mode, nullptr);
+        EXPECT_NE(ops->ndo_get_stats64, nullptr);
+        EXPECT_NE(ops->ndo_change_carrier, nullptr);
+        EXPECT_EQ(ops->ndo_set_mac_address, &eth_mac_addr);
+        EXPECT_EQ(ops->ndo_validate_addr, &eth_validate_addr);
+        // The core's defaults for the rest.
+        EXPECT_EQ(ops->ndo_uninit, nullptr);
+        EXPECT_EQ(ops->ndo_open, nullptr);
+        EXPECT_EQ(ops->ndo_stop, nullptr);
+        ASSERT_NE(dev->ethtool_ops, nullptr);
+        EXPECT_EQ(dev->ethtool_ops->get_ts_info, &ethtool_op_get_ts_info);
+    }
+    // Devices made at load time and by a request get the same setup.
+    EXPECT_EQ(requested->netdev_ops, loaded->netdev_ops);
+    EXPECT_EQ(requested->ethtool_ops, loaded->ethtool_ops);
+    EXPECT_EQ(requested->flags, loaded->flags);
+    EXPECT_EQ(requested->priv_flags, loaded->priv_flags);
+    EXPECT_EQ(requested->features, loaded->features);
+    EXPECT_EQ(requested->hw_features, loaded->hw_features);
+    EXPECT_EQ(requested->hw_enc_features, loaded->hw_enc_features);
+    EXPECT_EQ(requested->qdisc_tx_busylock, loaded->qdisc_tx_busylock);
+    EXPECT_EQ(requested->pcpu_stat_type, NETDEV_PCPU_STAT_LSTATS);
+
+    // Nothing is received, so there is no filter to program: the receive
+    // mode operation leaves the device as it is.
+    unsigned int flags_before = loaded->flags;
+    loaded->netdev_ops->ndo_set_rx_mode(loaded);
+    EXPECT_EQ(loaded->flags, flags_before);
 }
 
 struct AddressCase {
