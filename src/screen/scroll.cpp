@@ -113,7 +113,10 @@ void tvl_scroll_indicator(WINDOW *window, int first, int this_item, int next, in
             int track = bottom - top - 1;
             tvl_thumb thumb = tvl_scroll_thumb(track, this_item, next, total);
             if (thumb.shown) {
-                int own = tvl_window_attr(window);
+                // The track is the window's own colour reversed; nothing of
+                // the percentage's attribute may mix into the bar's cells.
+                const int own = saved_attr;
+                wattrset(window, A_NORMAL);
                 for (int i = 0; i < track; ++i)
                     mvwaddch(window, top + 1 + i, right, tvl_line_char(ACS_VLINE) | own | A_REVERSE);
                 for (int i = 0; i < thumb.length; ++i)

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "curses_screen.h"
+#include "front/settings.h"
 #include "input/mouse.h"
+#include "screen/colors.h"
 #include "screen/scroll.h"
 #include "screen/windows.h"
 
@@ -61,6 +63,27 @@ TEST(ScrollIndicator, HelpLineOnlyWhenItFits) {
     tvl_hline_show(window, false);
     EXPECT_EQ(row_text(window, 4), std::string(20, ' '));
     tvl_window_destroy(window);
+}
+
+TEST(ScrollIndicator, ScrollBarTrackInTheWindowsOwnAttribute) {
+    curses_screen screen("xterm");
+    ASSERT_TRUE(screen.started());
+    tvl_color_setup();
+    tavlet_state.use_scrollbar = true;
+    WINDOW *window = tvl_window_open(12, 30, 2, 2);
+    const int own = tvl_attr(TVL_MENUBOX);
+    ASSERT_NE(own, tvl_attr(TVL_BORDER));
+    wattrset(window, own);
+    // Items 0-4 of 20 between the arrow rows 0 and 11: a 10-row track with
+    // a thumb on its second and third rows.
+    tvl_scroll_indicator(window, 0, 0, 5, 20, 0, 29, 0, 11, 0, 0);
+    const int thumb = tvl_attr(TVL_POSITION_INDICATOR) | static_cast<int>(A_REVERSE);
+    const int track = own | static_cast<int>(A_REVERSE);
+    for (int row = 1; row <= 10; ++row)
+        EXPECT_EQ(cell_attribute(window, row, 29), row == 2 || row == 3 ? thumb : track) << row;
+    EXPECT_EQ(tvl_window_attr(window), own);
+    tvl_window_destroy(window);
+    tvl_mouse_clear();
 }
 
 struct thumb_case {
