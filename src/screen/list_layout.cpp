@@ -74,10 +74,11 @@ void tvl_item_help_line(const char *text) {
     int running = attribute;
     tvl_text_put(stdscr, text, COLS - 1, &running);
     if (PAIR_NUMBER(attribute) != 0) {
-        // Colour the whole line, not only the text. The last cell is left
-        // alone: writing it would scroll the screen.
-        for (int x = getcurx(stdscr); getcury(stdscr) == row && x < COLS - 1; ++x)
-            waddch(stdscr, ' ');
+        // Colour the whole line, not only the text. The standard screen
+        // does not scroll, so the blank in the last cell stays there; curses
+        // only reports that the cursor could not move past it.
+        while (getcury(stdscr) == row && waddch(stdscr, ' ') == OK) {
+        }
     }
     wattrset(stdscr, saved);
     wnoutrefresh(stdscr);

@@ -253,6 +253,10 @@ TEST_F(TextScreen, ItemHelpFillsTheLastLine) {
     ASSERT_NE(PAIR_NUMBER(help), 0);
     EXPECT_EQ(cell_attribute(stdscr, LINES - 1, 3), help);
     EXPECT_EQ(cell_attribute(stdscr, LINES - 1, COLS - 2), help);
+    // Up to the screen's last cell, without scrolling the screen.
+    EXPECT_EQ(cell_attribute(stdscr, LINES - 1, COLS - 1), help);
+    EXPECT_EQ(row_text(stdscr, LINES - 1).substr(0, 9), " help me ");
+    EXPECT_EQ(getcury(stdscr), LINES - 1);
 }
 
 }  // namespace
