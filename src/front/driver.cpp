@@ -326,20 +326,22 @@ int run_boxes(arguments &args, int first) {
             free(tavlet_vars.input_result);
             tavlet_vars.input_result = nullptr;
         }
-        if (status == TVL_ESC) break;
-
-        if (tavlet_vars.beep_after) beep();
-        if (tavlet_vars.sleep != 0) sleep(static_cast<unsigned>(tavlet_vars.sleep));
-        if (offset < args.count()) {
-            char *next = args.words[offset];
-            if (!is_option(next)) raise_usage_error("Expected --and-widget, not %.20s", next);
-            if (option_code(next, TVL_KIND_ALL) == o_and_widget) {
-                ++offset;
-            } else if (status == TVL_OK) {
-                tavlet_vars.clear = true;
-                clear_screen();
-            } else {
-                done = true;
+        if (status == TVL_ESC) {
+            done = true;  // no further box, but --clear still clears
+        } else {
+            if (tavlet_vars.beep_after) beep();
+            if (tavlet_vars.sleep != 0) sleep(static_cast<unsigned>(tavlet_vars.sleep));
+            if (offset < args.count()) {
+                char *next = args.words[offset];
+                if (!is_option(next)) raise_usage_error("Expected --and-widget, not %.20s", next);
+                if (option_code(next, TVL_KIND_ALL) == o_and_widget) {
+                    ++offset;
+                } else if (status == TVL_OK) {
+                    tavlet_vars.clear = true;
+                    clear_screen();
+                } else {
+                    done = true;
+                }
             }
         }
         if (tavlet_vars.clear) clear_screen();
