@@ -9,14 +9,20 @@
 
 namespace {
 
+// The asctime form, "Tue Dec 22 12:06:13 2026\n", whatever the locale: its
+// names are always these.
+constexpr const char *weekdays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+constexpr const char *months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                  "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
 void write_stamp(FILE *out, const char *label) {
     time_t now = time(nullptr);
-    char stamp[64];
     struct tm local;
-    localtime_r(&now, &local);
-    // asctime form: "Tue Dec 22 12:06:13 2026\n"
-    strftime(stamp, sizeof stamp, "%a %b %e %H:%M:%S %Y\n", &local);
-    fprintf(out, "%s %s", label, stamp);
+    if (localtime_r(&now, &local) == nullptr) memset(&local, 0, sizeof local);
+    const char *weekday = local.tm_wday >= 0 && local.tm_wday < 7 ? weekdays[local.tm_wday] : "???";
+    const char *month = local.tm_mon >= 0 && local.tm_mon < 12 ? months[local.tm_mon] : "???";
+    fprintf(out, "%s %.3s %.3s%3d %.2d:%.2d:%.2d %d\n", label, weekday, month, local.tm_mday, local.tm_hour,
+            local.tm_min, local.tm_sec, local.tm_year + 1900);
 }
 
 }  // namespace

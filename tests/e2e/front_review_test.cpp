@@ -1,10 +1,32 @@
-// The driver's chain of boxes and its trace, as a script meets them.
+// The driver's chain of boxes and its trace, as a script meets them: what
+// --clear does however a box ends, and the trace header's time stamp.
 #include "harness.h"
 
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <regex>
+#include <sstream>
 #include <string>
 
 namespace tavlet::e2e {
 namespace {
+
+struct TempDir {
+    std::string path;
+    TempDir() {
+        char name[] = "/tmp/tavlet-front-review-XXXXXX";
+        path = mkdtemp(name);
+    }
+    ~TempDir() { std::system(("rm -rf " + path).c_str()); }
+};
+
+std::string read_file(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 // With the answer stream on the terminal the boxes are drawn on the normal
 // screen, so what the run left there is still visible after it ended.
@@ -25,6 +47,39 @@ TEST(Clear, TheScreenIsClearedAfterTheBoxWhateverKeyEndedIt) {
         EXPECT_EQ(result.status, c.status) << c.name << "\n" << result;
         EXPECT_EQ(run.terminal_restored(), "") << c.name;
         EXPECT_FALSE(run.find_text("kept").has_value()) << c.name << "\n" << run.screen_dump();
+    }
+}
+
+
+// A locale of its own (built with localedef, when the system has it) whose
+// weekday and month names are not the English ones.
+std::string german_locale(const TempDir& dir) {
+    std::string command = "localedef -i de_DE -f UTF-8 " + dir.path + "/de_DE.UTF-8 >/dev/null 2>&1";
+    return std::system(command.c_str()) == 0 ? dir.path : "";
+}
+
+// The header and footer stamps keep the fixed asctime form (English names,
+// 24 characters) whatever the caller's locale, so tools reading the trace
+// can parse them.
+TEST(Trace, TimeStampsKeepTheirFormInAnyLocale) {
+    TempDir dir;
+    std::string locales = german_locale(dir);
+    if (locales.empty()) GTEST_SKIP() << "localedef cannot build de_DE";
+    std::string trace = dir.path + "/trace";
+    Process run = start({"--trace", trace, "--title", "x"},
+                        Options().with_env("LOCPATH", locales).with_env("LC_ALL", "de_DE.UTF-8"));
+    ExitResult result = run.wait_exit();
+    EXPECT_EQ(result.status, 0) << result;
+    const std::regex stamp(
+        "(Sun|Mon|Tue|Wed|Thu|Fri|Sat) (Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) [ 123][0-9] "
+        "[0-2][0-9]:[0-5][0-9]:[0-6][0-9] [0-9]{4}\n");
+    std::string text = read_file(trace);
+    std::smatch match;
+    for (const char* label : {"## opened at ", "## closed at "}) {
+        size_t at = text.find(label);
+        ASSERT_NE(at, std::string::npos) << label << "\n" << text;
+        std::string rest = text.substr(at + strlen(label), 25);
+        EXPECT_TRUE(std::regex_match(rest, stamp)) << label << "[" << rest << "]";
     }
 }
 
