@@ -1,8 +1,249 @@
+// The menu and the input menu: building the items, the key loop and the
+// answer.
 #include "boxes/menu.h"
 
-#include "front/settings.h"
-#include "screen/exit.h"
+#include <cstdlib>
+#include <curses.h>
 
-int tavlet_menu(const char *, const char *, int, int, int, int, char **) {
-    tvl_fatal("%s is not available in this build", tavlet_vars.input_menu ? "--inputmenu" : "--menu");
+#include "boxes/buttons.h"
+#include "boxes/list_common.h"
+#include "config/trace.h"
+#include "front/result.h"
+#include "front/settings.h"
+#include "input/bindings.h"
+#include "input/keys.h"
+#include "input/mouse.h"
+#include "screen/columns.h"
+#include "screen/exit.h"
+#include "screen/sizing.h"
+#include "screen/windows.h"
+
+namespace {
+
+// The menu's moves through its list.
+constexpr tvl_list_action menu_moves[] = {
+    {TVLK_PAGE_FIRST, TVL_STEP_FIRST},         {TVLK_PAGE_LAST, TVL_STEP_LAST},
+    {TVLK_PAGE_NEXT, TVL_STEP_PAGE_NEXT},      {TVLK_PAGE_PREV, TVL_STEP_PAGE_PREV},
+    {TVLK_ITEM_NEXT, TVL_STEP_ITEM_NEXT},      {TVLK_ITEM_PREV, TVL_STEP_ITEM_PREV},
+    {0, TVL_STEP_FIRST},
+};
+
+// The scroll arrows' clicks page like the keys.
+int arrow_click_action(int key) {
+    if (key == TVL_LIST_PAGE_NEXT_CLICK) return TVLK_PAGE_NEXT;
+    if (key == TVL_LIST_PAGE_PREV_CLICK) return TVLK_PAGE_PREV;
+    return key;
+}
+
+void draw_buttons(const tvl_menu_layout &layout, const char **labels, int button) {
+    tvl_draw_buttons(layout.box, layout.height - 2, 0, labels, button, false, layout.width);
+}
+
+// Highlights list row n (scrolling when it lies outside the shown rows).
+void move_to(const tvl_menu_layout &layout, tvl_list_view *view, int row) {
+    if (tvl_list_move(view, row)) tvl_menu_draw_page(layout, *view);
+}
+
+// Focuses button b and lets the next read press it.
+void press_button(const tvl_menu_layout &layout, const char **labels, int *button, int b) {
+    *button = b;
+    draw_buttons(layout, labels, b);
+    ungetch('\n');
+}
+
+// The answer of a box ended by a button (or by Enter under --no-ok).
+void write_answer(int *code, const tvl_list_item &item) {
+    switch (*code) {
+    case TVL_OK:
+    case TVL_EXTRA:
+        tvl_add_string(item.name);
+        break;
+    case TVL_HELP: {
+        const char *text = nullptr;
+        tvl_add_help_listitem(code, &text, &item);
+        tvl_add_string(text);
+        break;
+    }
+    default:
+        break;
+    }
+    tvl_add_last_key(0);
+}
+
+// The rename of the input menu: the item's text edited in place. Returns
+// the exit code the box ends with, or -2 when the rename was abandoned.
+int rename_item(const tvl_menu_layout &, const tvl_list_view &, tvl_rename_fn) {
+    // The line editor is not in this build yet: the rename is abandoned.
+    flash();
+    return -2;
+}
+
+void trace_arguments(const char *title, const char *prompt, int height, int width, int menu_height,
+                     int item_no, bool input_menu) {
+    tvl_trace_msg("# menubox args:\n");
+    tvl_trace_2s("title", title);
+    tvl_trace_2s("message", prompt);
+    tvl_trace_2n("height", height);
+    tvl_trace_2n("width", width);
+    tvl_trace_2n("lheight", menu_height);
+    tvl_trace_2n("llength", item_no);
+    tvl_trace_2n("rename", input_menu ? 1 : 0);
+}
+
+}  // namespace
+
+int tvl_menu(const char *title, const char *prompt, int height, int width, int menu_height,
+             int item_no, tvl_list_item *items, int *current, tvl_rename_fn rename) {
+    const bool input_menu = rename != nullptr;
+    trace_arguments(title, prompt, height, width, menu_height, item_no, input_menu);
+    const int start_lines = LINES;
+    const int start_columns = COLS;
+    // The answer counts as output, so the driver separates it from an
+    // earlier box's.
+    ++tavlet_state.output_count;
+
+    int button = tavlet_state.visit_items ? -1 : tvl_default_button();
+    const char **labels = tvl_ok_labels();
+    // The letters belong to the items.
+    tavlet_state.plain_buttons = true;
+
+    tvl_menu_request request{title, prompt, height, width, menu_height, items, item_no, input_menu, labels};
+    tvl_list_view view{};
+    tvl_menu_layout layout = tvl_menu_lay_out(request, tvl_default_index(items), button, &view);
+
+    int result = -2;
+    while (result == -2) {
+        if (button < 0)
+            wmove(layout.box, layout.box_y + 1 + tvl_menu_item_row(view.choice, input_menu),
+                  layout.box_x + layout.tag_x + 1);
+        int fkey = 0;
+        int key = tvl_mouse_getc(layout.box, &fkey);
+        int code;
+        if (tvl_result_key(key, fkey, &code) && !tvl_button_key(code, &button, &key, &fkey)) {
+            result = code;
+            break;
+        }
+        const int index = tvl_list_current(view);
+
+        if (fkey == 0) {
+            if (button < 0 || !tavlet_state.visit_items) {
+                const int found =
+                    tvl_list_hotkey_index(items, item_no, index, tvl_last_key(), tavlet_vars.no_tags);
+                if (found >= 0) {
+                    tvl_reset_last_key();
+                    move_to(layout, &view, found - view.scroll_top);
+                    continue;
+                }
+            } else {
+                const int chosen = tvl_char_to_button(labels);
+                if (chosen >= 0) {
+                    press_button(layout, labels, &button, chosen);
+                    continue;
+                }
+            }
+            const int row = tvl_list_digit_row(key, view.max_choice);
+            if (row >= 0) move_to(layout, &view, row);
+            continue;
+        }
+
+        key = arrow_click_action(key);
+        if (key >= TVL_LIST_ROW_CLICK) {
+            int row = key - TVL_LIST_ROW_CLICK;
+            if (input_menu) row /= 3;
+            if (row >= view.max_choice)
+                beep();
+            else
+                move_to(layout, &view, row);
+            continue;
+        }
+        if (key >= TVL_MOUSE_BASE) {
+            const int clicked = key - TVL_MOUSE_BASE;
+            if (tvl_ok_buttoncode(clicked) >= 0)
+                press_button(layout, labels, &button, clicked);
+            else
+                flash();
+            continue;
+        }
+        tvl_list_step step;
+        if (tvl_list_action_step(menu_moves, key, &step)) {
+            int row;
+            if (tvl_list_step_row(view, step, &row)) move_to(layout, &view, row);
+            continue;
+        }
+
+        switch (key) {
+        case TVLK_FIELD_NEXT:
+        case TVLK_FIELD_PREV:
+            button = key == TVLK_FIELD_NEXT ? tvl_next_button(labels, button) : tvl_prev_button(labels, button);
+            draw_buttons(layout, labels, button);
+            break;
+        case TVLK_ENTER:
+        case TVLK_TOGGLE:
+        case TVLK_LEAVE: {
+            const bool pick = key != TVLK_LEAVE && tavlet_vars.no_ok;
+            code = pick ? TVL_OK : tvl_ok_buttoncode(button);
+            if (code < 0) break;  // no button has the focus
+            if (code == TVL_EXTRA && input_menu) {
+                result = rename_item(layout, view, rename);
+                if (result == -2) draw_buttons(layout, labels, button);
+                break;
+            }
+            write_answer(&code, items[index]);
+            result = code;
+            break;
+        }
+        case KEY_RESIZE: {
+            // The current item is the default of the new layout; the box
+            // grows with the screen but does not shrink below its size.
+            tvl_after_resize(layout.box);
+            request.height = LINES >= start_lines ? height + (LINES - start_lines) : height;
+            request.width = COLS >= start_columns ? width + (COLS - start_columns) : width;
+            free(layout.prompt);
+            tvl_unbind_window(layout.menu);
+            tvl_unbind_window(layout.box);
+            tvl_reset_screen(layout.box);
+            layout = tvl_menu_lay_out(request, index, button, &view);
+            break;
+        }
+        default:
+            flash();
+            break;
+        }
+    }
+
+    *current = tvl_list_current(view);
+    tvl_mouse_clear();
+    tvl_unbind_window(layout.menu);
+    tvl_window_close(layout.box);
+    free(layout.prompt);
+    tvl_trace_2n("current", *current);
+    return result;
+}
+
+int tvl_menu_rename(tvl_list_item *items, int index, const char *text) {
+    tvl_set_result("");
+    tvl_add_result("RENAMED ");
+    tvl_add_string(items[index].name);
+    tvl_add_result(" ");
+    tvl_add_string(text);
+    tvl_add_last_key(0);
+    return TVL_EXTRA;
+}
+
+int tavlet_menu(const char *title, const char *prompt, int height, int width, int list_height,
+                int item_count, char **tokens) {
+    auto *items = static_cast<tvl_list_item *>(calloc(static_cast<size_t>(item_count) + 1, sizeof(tvl_list_item)));
+    if (items == nullptr) tvl_fatal("cannot allocate memory in tavlet_menu");
+    for (int i = 0; i < item_count; ++i) {
+        items[i].name = *tokens++;
+        items[i].text = tavlet_vars.no_items ? tvl_empty_text() : *tokens++;
+        items[i].help = tavlet_vars.item_help ? *tokens++ : tvl_empty_text();
+    }
+    tvl_align_columns(&items[0].text, sizeof(tvl_list_item), item_count);
+    int current = 0;
+    int result = tvl_menu(title, prompt, height, width, list_height, item_count, items, &current,
+                          tavlet_vars.input_menu ? tvl_menu_rename : nullptr);
+    tvl_free_aligned(&items[0].text, sizeof(tvl_list_item), item_count);
+    free(items);
+    return result;
 }

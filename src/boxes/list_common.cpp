@@ -1,0 +1,172 @@
+#include "boxes/list_common.h"
+
+#include <algorithm>
+
+#include "boxes/buttons.h"
+#include "front/settings.h"
+#include "input/mouse.h"
+#include "screen/colors.h"
+#include "screen/exit.h"
+#include "screen/list_item.h"
+#include "screen/sizing.h"
+#include "screen/text.h"
+#include "screen/windows.h"
+
+int tvl_list_min_width(int count, const tvl_list_item *items) {
+    return std::max(tvl_list_width(count, items) + 10, 26);
+}
+
+tvl_list_box tvl_list_box_open(const tvl_list_box_request &request) {
+    tvl_list_box box{nullptr, tvl_strclone(request.prompt), request.height, request.width, 0};
+    if (tavlet_vars.tab_correct) tvl_tabs_to_blanks(box.prompt);
+
+    int list_height = request.list_height;
+    if (list_height == 0) {
+        tvl_auto_size(request.title, box.prompt, &box.height, &box.width, request.box_rows,
+                      request.min_width);
+        tvl_list_height(&box.height, &list_height, request.item_count);
+    } else {
+        tvl_auto_size(request.title, box.prompt, &box.height, &box.width,
+                      list_height + request.box_rows, request.min_width);
+    }
+    tvl_button_layout(request.labels, &box.width);
+    tvl_size_report(box.height, box.width);
+    tvl_check_fit(box.height, box.width);
+
+    WINDOW *window = tvl_window_open(box.height, box.width, tvl_center_row(box.height),
+                                     tvl_center_column(box.width));
+    box.window = window;
+    tvl_register_window(window, request.widget, request.bindings);
+    tvl_bind_button_hotkeys(window, request.widget, request.labels);
+    tvl_mouse_origin(getbegx(window), getbegy(window));
+
+    tvl_frame_ex(window, 0, 0, box.height, box.width, tvl_attr(TVL_TAVLET), tvl_attr(TVL_BORDER),
+                 tvl_attr(TVL_BORDER2));
+    tvl_button_rule_ex(window, tvl_attr(TVL_BORDER), tvl_attr(TVL_BORDER2), tvl_attr(TVL_TAVLET));
+    tvl_frame_title(window, request.title);
+    wattrset(window, tvl_attr(TVL_TAVLET));
+    tvl_text_wrap_simple(window, box.prompt, box.height, box.width);
+    box.prompt_row = getcury(window);
+    return box;
+}
+
+int tvl_list_rows(int height, int prompt_row, bool fixed) {
+    return std::max(height - prompt_row - (fixed ? 6 : 7), 1);
+}
+
+void tvl_list_frame(WINDOW *box, int y, int x, int rows, int columns) {
+    tvl_frame_ex(box, y, x, rows + 2, columns + 2, tvl_attr(TVL_MENUBOX), tvl_attr(TVL_MENUBOX_BORDER),
+                 tvl_attr(TVL_MENUBOX_BORDER2));
+}
+
+void tvl_list_region(WINDOW *box, int y, int x, int rows, int columns) {
+    tvl_mouse_origin(getbegx(box), getbegy(box));
+    tvl_mouse_mkcells(y + 1, x, rows + 2, columns + 2, TVL_LIST_ROW_CLICK - TVL_MOUSE_BASE, 1,
+                      columns + 2, TVL_MOUSE_ROWS);
+}
+
+void tvl_list_show_index(tvl_list_view *view, int index) {
+    if (index >= view->max_choice) {
+        view->scroll_top = index - (view->max_choice - 1);
+        view->choice = view->max_choice - 1;
+    } else {
+        view->scroll_top = 0;
+        view->choice = index;
+    }
+}
+
+bool tvl_list_step_row(const tvl_list_view &view, tvl_list_step step, int *row) {
+    const int current = tvl_list_current(view);
+    const int last = view.item_no - 1;
+    switch (step) {
+    case TVL_STEP_FIRST:
+        *row = -view.scroll_top;
+        return true;
+    case TVL_STEP_LAST:
+        *row = last - view.scroll_top;
+        return true;
+    case TVL_STEP_PAGE_NEXT:
+        *row = std::min(last - view.scroll_top, view.choice + view.max_choice);
+        return true;
+    case TVL_STEP_PAGE_PREV:
+        if (view.choice != 0) {
+            *row = 0;
+            return true;
+        }
+        if (view.scroll_top == 0) return false;
+        *row = -std::min(view.scroll_top, view.max_choice);
+        return true;
+    case TVL_STEP_ITEM_NEXT:
+        if (current >= last) return false;
+        *row = view.choice + 1;
+        return true;
+    case TVL_STEP_ITEM_PREV:
+        if (current <= 0) return false;
+        *row = view.choice - 1;
+        return true;
+    }
+    return false;
+}
+
+bool tvl_list_move(tvl_list_view *view, int row) {
+    if (row == view->choice) return false;
+    if (row < 0) {
+        view->scroll_top += row;
+        view->choice = 0;
+    } else if (row >= view->max_choice) {
+        view->scroll_top += row - view->max_choice + 1;
+        view->choice = view->max_choice - 1;
+    } else {
+        view->choice = row;
+    }
+    return true;
+}
+
+bool tvl_list_action_step(const tvl_list_action *table, int action, tvl_list_step *step) {
+    for (; table->action != 0; ++table) {
+        if (table->action == action) {
+            *step = table->step;
+            return true;
+        }
+    }
+    return false;
+}
+
+int tvl_list_hotkey_index(const tvl_list_item *items, int item_no, int current, int key,
+                          bool by_text) {
+    auto matches = [&](int i) { return tvl_match_char(key, by_text ? items[i].text : items[i].name); };
+    for (int i = current + 1; i < item_no; ++i)
+        if (matches(i)) return i;
+    for (int i = 0; i <= current && i < item_no; ++i)
+        if (matches(i)) return i;
+    return -1;
+}
+
+int tvl_list_digit_row(int key, int max_choice) {
+    if (key < '1' || key > '9') return -1;
+    const int digit = key - '0';
+    return digit <= max_choice ? digit - 1 : -1;
+}
+
+tvl_list_columns tvl_list_fit_columns(int room, int name_width, int text_width, double min_share) {
+    int total = name_width + text_width;
+    if (room > 0 && total > room) {
+        const int least = static_cast<int>(room * min_share);
+        if (name_width > least)
+            name_width = std::max(static_cast<int>(name_width * static_cast<double>(room) / total), least);
+        total = room;
+    }
+    return {(room - total) / 2, name_width};
+}
+
+int tvl_list_widest_name(int count, const tvl_list_item *items) {
+    int widest = 0;
+    for (int i = 0; i < count; ++i) widest = std::max(widest, tvl_text_columns(items[i].name));
+    return widest;
+}
+
+int tvl_list_widest_text(int count, const tvl_list_item *items) {
+    int widest = 0;
+    for (int i = 0; i < count; ++i) widest = std::max(widest, tvl_text_columns(items[i].text));
+    return widest;
+}
