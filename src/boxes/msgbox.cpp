@@ -22,14 +22,13 @@ namespace {
 struct question_kind {
     const char *bindings_name;
     const tvl_binding *bindings;
-    const char **(*labels)();
     int (*button_code)(int button);
     int min_width;
     bool enter_obeys_no_ok;  // with --no-ok, Enter answers OK whatever is selected
 };
 
-const question_kind message_kind = {"msgbox", tvl_msgbox_bindings, tvl_ok_label, tvl_ok_buttoncode, 12, true};
-const question_kind yesno_kind = {"yesno", tvl_yesno_bindings, tvl_yes_labels, tvl_yes_buttoncode, 25, false};
+const question_kind message_kind = {"msgbox", tvl_msgbox_bindings, tvl_ok_buttoncode, 12, true};
+const question_kind yesno_kind = {"yesno", tvl_yesno_bindings, tvl_yes_buttoncode, 25, false};
 
 // Rows of the box outside its text: the button rule and the buttons.
 constexpr int button_rows = 2;
@@ -81,9 +80,8 @@ void draw_button_row(const question_layout &layout, const char **labels, int but
 
 // The message box and the yes/no box: the text, scrolled when it is long,
 // over a row of buttons.
-int question_box(const question_kind &kind, const char *title, const char *text, int height, int width,
-                 bool pause) {
-    const char **labels = kind.labels();
+int question_box(const question_kind &kind, const char **labels, const char *title, const char *text,
+                 int height, int width, bool pause) {
     int button = tvl_default_button();
     int result = -2;
     int offset = 0;
@@ -182,18 +180,22 @@ void trace_arguments(const char *heading, const char *title, const char *text, i
 
 }  // namespace
 
+// The label list is built first: its builder may override --no-ok, and the
+// trace tells so ahead of the box's arguments.
 int tvl_msgbox(const char *title, const char *text, int height, int width, int pause) {
+    const char **labels = tvl_ok_label();
     trace_arguments("msgbox", title, text, height, width);
     tvl_trace_2n("pauseopt", pause);
     // The message box has no Cancel button.
     bool no_cancel = tavlet_vars.no_cancel;
     tavlet_vars.no_cancel = true;
-    int result = question_box(message_kind, title, text, height, width, pause != 0);
+    int result = question_box(message_kind, labels, title, text, height, width, pause != 0);
     tavlet_vars.no_cancel = no_cancel;
     return result;
 }
 
 int tvl_yesno(const char *title, const char *text, int height, int width) {
+    const char **labels = tvl_yes_labels();
     trace_arguments("yesno", title, text, height, width);
-    return question_box(yesno_kind, title, text, height, width, true);
+    return question_box(yesno_kind, labels, title, text, height, width, true);
 }
