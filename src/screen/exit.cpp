@@ -95,7 +95,9 @@ void tvl_fatal(const char *format, ...) {
 
     if (tavlet_state.screen_initialized) tvl_end_session();
     fprintf(stderr, "\n%s\n", message);
-    tvl_trace_msg("## Error: %s", message);
+    // One trace line per error, also for messages without their own newline.
+    size_t length = strlen(message);
+    tvl_trace_msg("## Error: %s%s", message, length > 0 && message[length - 1] == '\n' ? "" : "\n");
     tvl_detach_background(TVL_ERROR);
     fflush(stderr);
     fflush(stdout);

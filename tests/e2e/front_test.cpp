@@ -127,7 +127,7 @@ TEST(UsageErrors, MessagesAndStatus) {
         {{"--checklist", "t", "0", "0", "0", "a", "b", "c", "d"}, "Expected 3 arguments, found extra 1."},
         {{"--checklist", "t", "0", "0", "0", "a", "b"}, "Expected 3 arguments, found only 2."},
         {{"--item-help", "--menu", "t", "0", "0", "0", "a", "b"}, "Expected 3 arguments, found only 2."},
-        {{"--no-items", "--menu", "t", "0", "0", "0", "a", "b"}, "--menu is not available in this build"},
+        {{"--no-items", "--item-help", "--menu", "t", "0", "0", "0", "a", "b", "c"}, "Expected 2 arguments, found extra 1."},
         {{"--title", "t"}, "Invalid option \"--no_shadow\"", {{"TAVLETOPTS", "--no_shadow"}}},
         {{"--title", "t"}, "Invalid option \"--bAd\"", {{"TAVLETOPTS", "--title x --bAd"}}},
     };
