@@ -83,5 +83,41 @@ TEST(Trace, TimeStampsKeepTheirFormInAnyLocale) {
     }
 }
 
+// What the driver records of a chain: the argument preparation, every box it
+// runs with its status and answer, and the usage error that ends a chain
+// whose last options name no box.
+TEST(Trace, TheDriverRecordsEachBoxItsStatusAndAnswer) {
+    TempDir dir;
+    std::string trace = dir.path + "/trace";
+    Process run = start({"--trace", trace, "--stdout", "--last-key", "--msgbox", "first", "0", "0", "--and-widget",
+                         "--title", "x"},
+                        Options().with_stderr_on_terminal());
+    ASSERT_TRUE(run.wait_for_text("first"));
+    ASSERT_TRUE(run.wait_for_text("OK"));
+    run.send_key(key::enter);
+    ExitResult result = run.wait_exit();
+    EXPECT_EQ(result.status, 255) << result;
+    EXPECT_EQ(result.stdout_text, "10");
+    EXPECT_EQ(run.terminal_restored(), "");
+    const std::string text = read_file(trace);
+    const char* expected[] = {
+        "# discarding 2 parameters starting with argv[1] (--trace)\n",
+        "# discarding 1 parameters starting with argv[1] (--stdout)\n",
+        "# init_result\n",
+        "# process_common_options, offset 1:9\n",
+        "# execute --msgbox\n",
+        "# widget returns 0\n",
+        "# input_result:\n10\n",
+        "# process_common_options, offset 7:9\n",
+        "## Error: Expected a box option",
+    };
+    size_t at = 0;
+    for (const char* line : expected) {
+        size_t found = text.find(line, at);
+        ASSERT_NE(found, std::string::npos) << "missing after offset " << at << ": " << line << "\n" << text;
+        at = found + strlen(line);
+    }
+}
+
 }  // namespace
 }  // namespace tavlet::e2e
