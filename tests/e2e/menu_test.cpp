@@ -1,0 +1,315 @@
+// The menu and the input menu as a script and its user meet them: the
+// list on the screen, the keys and clicks that move through it, the answer
+// on stderr and the exit status.
+#include "harness.h"
+
+#include <string>
+#include <vector>
+
+namespace tavlet::e2e {
+namespace {
+
+Options on_terminal() { return Options().with_stdout_on_terminal(); }
+
+// Ten items, four rows shown.
+std::vector<std::string> fruit_menu(std::vector<std::string> options = {}, std::string list_height = "4") {
+    std::vector<std::string> args = std::move(options);
+    for (const char* word : {"--title", "Fruit", "--menu", "Pick one", "0", "0"}) args.push_back(word);
+    args.push_back(list_height);
+    for (const char* word : {"apple", "Red", "banana", "Yellow", "cherry", "Dark red", "date", "Brown", "elder",
+                             "Black", "fig", "Purple", "grape", "Green", "hazel", "Nut", "iris", "Flower",
+                             "jujube", "Red date"})
+        args.push_back(word);
+    return args;
+}
+
+std::string joined(const std::vector<std::string>& words) {
+    std::string text;
+    for (const auto& word : words) text += word + " ";
+    return text;
+}
+
+ExitResult finish(Process& run) {
+    ExitResult result = run.wait_exit();
+    EXPECT_EQ(run.terminal_restored(), "") << run.screen_dump();
+    return result;
+}
+
+// The selected tag is yellow on blue with its first letter red, the
+// selected text white on blue; other rows are black on white.
+testing::AssertionResult highlighted(const Process& run, int row, int tag_col, int text_col) {
+    Cell key = run.cell(row, tag_col), tag = run.cell(row, tag_col + 1), text = run.cell(row, text_col);
+    if (key.fg == color::red && key.bg == color::blue && tag.fg == color::yellow && tag.bg == color::blue &&
+        text.fg == color::white && text.bg == color::blue)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "row " << row << " is not highlighted\n" << run.screen_dump();
+}
+
+testing::AssertionResult plain_row(const Process& run, int row, int tag_col, int text_col) {
+    Cell key = run.cell(row, tag_col), tag = run.cell(row, tag_col + 1), text = run.cell(row, text_col);
+    if (key.fg == color::red && key.bg == color::white && tag.fg == color::blue && tag.bg == color::white &&
+        text.fg == color::black && text.bg == color::white)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "row " << row << " is not a plain row\n" << run.screen_dump();
+}
+
+// Waits for the box to be drawn with its cursor on the buttons or the list.
+testing::AssertionResult drawn(Process& run, std::string_view text) {
+    if (auto shown = run.wait_for_text(text); !shown) return shown;
+    return run.wait_until([](const Process& p) { return p.find_text(">").has_value() && p.cursor().row > 0; },
+                          "the buttons drawn");
+}
+
+TEST(Menu, ScrolledListShowsArrowsPercentageAndTheHighlight) {
+    Process run = start(fruit_menu({"--default-item", "fig"}), on_terminal());
+    ASSERT_TRUE(drawn(run, "Purple"));
+    // The default item beyond the first page lands on the last row.
+    EXPECT_TRUE(run.shows(5, 24, R"(
+┌──────────Fruit─────────────┐
+│ Pick one                   │
+│ ┌────^(-)────────────────┐ │
+│ │    cherry  Dark red    │ │
+│ │    date    Brown       │ │
+│ │    elder   Black       │ │
+│ │    fig     Purple      │ │
+│ └────v(+)────────60%─────┘ │
+│                            │
+├────────────────────────────┤
+│   <  OK  >  <Cancel>       │
+└────────────────────────────┘
+)")) << run.screen_dump();
+    EXPECT_TRUE(highlighted(run, 11, 31, 39));
+    EXPECT_TRUE(plain_row(run, 10, 31, 39));
+    EXPECT_EQ(run.cell(7, 31).fg, color::green);  // the arrows
+    EXPECT_EQ(run.cell(12, 31).fg, color::green);
+    EXPECT_EQ(run.cell(12, 43).fg, color::blue);  // the percentage
+    run.send_key(key::enter);
+    ExitResult result = finish(run);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.stderr_text, "fig");
+}
+
+TEST(Menu, WholeListFitsWhenTheListHeightIsLeftToTheBox) {
+    Process run = start({"--menu", "Choose", "0", "0", "0", "a", "one", "b", "two", "c", "three"}, on_terminal());
+    ASSERT_TRUE(drawn(run, "three"));
+    // No spare row under the list, and no arrows or percentage.
+    EXPECT_TRUE(run.shows(6, 24, R"(
+┌────────────────────────────┐
+│ Choose                     │
+│ ┌────────────────────────┐ │
+│ │        a  one          │ │
+│ │        b  two          │ │
+│ │        c  three        │ │
+│ └────────────────────────┘ │
+├────────────────────────────┤
+│   <  OK  >  <Cancel>       │
+└────────────────────────────┘
+)")) << run.screen_dump();
+    EXPECT_FALSE(run.find_text("%").has_value());
+    run.send_key(key::escape);
+    ExitResult result = finish(run);
+    EXPECT_EQ(result.status, 255);
+    EXPECT_EQ(result.stderr_text, "");
+}
+
+struct KeyCase {
+    std::vector<std::string> options;
+    std::vector<Key> keys;
+    int status;
+    std::string answer;
+};
+
+// Moves, shortcuts and buttons, each ending with its exit status and answer.
+TEST(Menu, KeysMoveTheHighlightAndButtonsAnswer) {
+    const KeyCase cases[] = {
+        {{}, {key::enter}, 0, "apple"},
+        {{}, {key::text(" ")}, 0, "apple"},
+        {{}, {key::down, key::down, key::enter}, 0, "cherry"},
+        {{}, {key::up, key::enter}, 0, "apple"},
+        {{}, {key::end, key::enter}, 0, "jujube"},
+        {{}, {key::end, key::home, key::enter}, 0, "apple"},
+        {{}, {key::text("+"), key::text("+"), key::text("-"), key::enter}, 0, "banana"},
+        // Page down lands on the last row; page up goes to the top row
+        // first, and only then scrolls.
+        {{}, {key::page_down, key::enter}, 0, "elder"},
+        {{}, {key::page_down, key::page_down, key::page_down, key::enter}, 0, "jujube"},
+        {{}, {key::page_down, key::page_up, key::enter}, 0, "banana"},
+        {{}, {key::page_down, key::page_up, key::page_up, key::enter}, 0, "apple"},
+        // Hot keys search after the current item and wrap round.
+        {{}, {key::text("g"), key::enter}, 0, "grape"},
+        {{}, {key::text("G"), key::enter}, 0, "grape"},
+        {{}, {key::text("a"), key::enter}, 0, "apple"},
+        {{"--no-hot-list"}, {key::text("g"), key::enter}, 0, "apple"},
+        // Digits pick shown rows; "0" and rows beyond the shown ones do nothing.
+        {{}, {key::text("3"), key::enter}, 0, "cherry"},
+        {{}, {key::text("5"), key::enter}, 0, "apple"},
+        {{}, {key::text("0"), key::enter}, 0, "apple"},
+        {{}, {key::tab, key::enter}, 1, ""},
+        {{}, {key::right, key::right, key::enter}, 0, "apple"},
+        {{}, {key::escape}, 255, ""},
+        {{"--extra-button"}, {key::down, key::tab, key::enter}, 3, "banana"},
+        {{"--help-button"}, {key::down, key::back_tab, key::enter}, 2, "HELP banana"},
+        {{"--quoted"}, {key::end, key::enter}, 0, "jujube"},
+        {{"--last-key"}, {key::enter}, 0, "apple 10"},
+        {{"--default-item", "nothing"}, {key::enter}, 0, "apple"},
+        // With --no-ok Enter and space pick the item whatever is focused;
+        // Ctrl-D still presses the focused button.
+        {{"--no-ok"}, {key::down, key::enter}, 0, "banana"},
+        {{"--no-ok", "--help-button"}, {key::tab, key::text(" ")}, 0, "apple"},
+        {{"--no-ok"}, {key::ctrl('d')}, 1, ""},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = fruit_menu(c.options);
+        Process run = start(args, on_terminal());
+        ASSERT_TRUE(drawn(run, "Yellow")) << joined(c.options);
+        for (const Key& k : c.keys) run.send_key(k);
+        ExitResult result = finish(run);
+        EXPECT_EQ(result.status, c.status) << joined(c.options) << "\n" << run.screen_dump();
+        EXPECT_EQ(result.stderr_text, c.answer) << joined(c.options);
+    }
+}
+
+TEST(Menu, NineShortcutsNeedNineShownRows) {
+    const std::pair<const char*, std::string> cases[] = {{"9", "iris"}, {"8", "apple"}};
+    for (const auto& [rows, answer] : cases) {
+        Process run = start(fruit_menu({}, rows), on_terminal());
+        ASSERT_TRUE(drawn(run, "Yellow"));
+        run.send_keys({key::text("9"), key::enter});
+        ExitResult result = finish(run);
+        EXPECT_EQ(result.stderr_text, answer) << rows << " rows";
+    }
+}
+
+TEST(Menu, ItemHelpAnswersTheHelpTextOrTheTag) {
+    const std::vector<std::string> items = {"--menu", "m", "0", "0", "0", "one", "First", "help for one",
+                                            "two", "Second words", "help for two"};
+    struct {
+        std::vector<std::string> options;
+        std::string answer;
+    } cases[] = {
+        {{"--help-button", "--item-help"}, "HELP help for two"},
+        {{"--help-button", "--item-help", "--help-tags"}, "HELP two"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = c.options;
+        args.insert(args.end(), items.begin(), items.end());
+        Process run = start(args, on_terminal().with_env("TAVLET_ITEM_HELP", "4"));
+        ASSERT_TRUE(drawn(run, "Second"));
+        EXPECT_TRUE(run.wait_for_text_at(23, " help for one"));
+        run.send_key(key::down);
+        ASSERT_TRUE(run.wait_for_text_at(23, " help for two")) << run.screen_dump();
+        run.send_keys({key::back_tab, key::enter});
+        ExitResult result = finish(run);
+        EXPECT_EQ(result.status, 4) << joined(c.options);
+        EXPECT_EQ(result.stderr_text, c.answer) << joined(c.options);
+    }
+}
+
+TEST(Menu, QuotedTagsAndTagsOnlyOrTextsOnly) {
+    struct {
+        std::vector<std::string> args;
+        std::vector<Key> keys;
+        std::string shown;
+        std::string answer;
+    } cases[] = {
+        {{"--quoted", "--menu", "m", "0", "0", "0", "plain", "x", "two words", "y"}, {key::down, key::enter}, "two words", "\"two words\""},
+        {{"--menu", "m", "0", "0", "0", "plain", "x", "two words", "y"}, {key::down, key::enter}, "two words", "two words"},
+        // --no-tags: the texts are shown and their letters are the hot keys.
+        {{"--no-tags", "--menu", "m", "0", "0", "0", "t1", "Alpha", "t2", "Beta"}, {key::text("b"), key::enter}, "Beta", "t2"},
+        {{"--no-items", "--menu", "m", "0", "0", "0", "alpha", "beta", "gamma"}, {key::text("g"), key::enter}, "gamma", "gamma"},
+    };
+    for (const auto& c : cases) {
+        Process run = start(c.args, on_terminal());
+        ASSERT_TRUE(drawn(run, c.shown)) << joined(c.args);
+        if (c.args[0] == "--no-tags") {
+            EXPECT_FALSE(run.find_text("t1").has_value()) << run.screen_dump();
+        }
+        for (const Key& k : c.keys) run.send_key(k);
+        ExitResult result = finish(run);
+        EXPECT_EQ(result.status, 0) << joined(c.args);
+        EXPECT_EQ(result.stderr_text, c.answer) << joined(c.args);
+    }
+}
+
+TEST(Menu, ClicksMoveTheHighlightPressButtonsAndPage) {
+    Process run = start(fruit_menu(), on_terminal());
+    ASSERT_TRUE(drawn(run, "Yellow"));
+    ASSERT_TRUE(run.shows(8, 24, R"(
+│ │    apple   Red         │ │
+│ │    banana  Yellow      │ │
+│ │    cherry  Dark red    │ │
+│ │    date    Brown       │ │
+│ └────v(+)────────40%─────┘ │
+)")) << run.screen_dump();
+    ASSERT_TRUE(run.click(10, 40));  // the third row: highlighted, not chosen
+    ASSERT_TRUE(run.wait_until([](const Process& p) { return highlighted(p, 10, 31, 39); }, "cherry highlighted"));
+    EXPECT_TRUE(plain_row(run, 8, 31, 39));
+    EXPECT_TRUE(run.running());
+    ASSERT_TRUE(run.click(12, 32));  // the down arrow pages down from cherry
+    ASSERT_TRUE(run.wait_for_text("Green")) << run.screen_dump();
+    EXPECT_TRUE(highlighted(run, 11, 31, 39));
+    run.send_key(key::enter);
+    ExitResult result = finish(run);
+    EXPECT_EQ(result.stderr_text, "grape");
+
+    Process cancel = start(fruit_menu(), on_terminal());
+    ASSERT_TRUE(drawn(cancel, "Yellow"));
+    ASSERT_TRUE(cancel.click(15, 40));  // Cancel
+    ExitResult cancelled = finish(cancel);
+    EXPECT_EQ(cancelled.status, 1);
+    EXPECT_EQ(cancelled.stderr_text, "");
+}
+
+TEST(Menu, ClickUnderTheLastItemBeeps) {
+    Process run = start({"--menu", "m", "10", "30", "5", "a", "one", "b", "two"}, on_terminal());
+    ASSERT_TRUE(drawn(run, "two"));
+    auto b = run.find_text("b  two");
+    ASSERT_TRUE(b.has_value()) << run.screen_dump();
+    const int bells = run.bell_count();
+    ASSERT_TRUE(run.click(b->row + 2, b->col));
+    ASSERT_TRUE(run.wait_until([&](const Process& p) { return p.bell_count() > bells; }, "a beep"));
+    run.send_key(key::enter);
+    EXPECT_EQ(finish(run).stderr_text, "a");
+}
+
+TEST(Menu, ResizeKeepsTheCurrentItem) {
+    Process run = start(fruit_menu(), on_terminal());
+    ASSERT_TRUE(drawn(run, "Yellow"));
+    run.send_keys({key::down, key::down});
+    ASSERT_TRUE(run.wait_until([](const Process& p) { return highlighted(p, 10, 31, 39); }, "cherry highlighted"));
+    run.resize({30, 100});
+    // Centred on the larger screen: the box moves right and down.
+    ASSERT_TRUE(run.wait_until([](const Process& p) {
+        auto at = p.find_text("cherry");
+        return at.has_value() && at->col > 31 && highlighted(p, at->row, at->col, at->col + 8);
+    }, "cherry highlighted in the new layout"));
+    run.send_key(key::enter);
+    ExitResult result = finish(run);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.stderr_text, "cherry");
+}
+
+TEST(Menu, VisitItemsPutsTheFocusOnTheListFirst) {
+    Process run = start(fruit_menu({"--visit-items"}), on_terminal());
+    ASSERT_TRUE(drawn(run, "Yellow"));
+    // The cursor sits on the current item's tag.
+    ASSERT_TRUE(run.wait_until([](const Process& p) { return p.cursor() == Position{8, 31}; }, "cursor on apple"));
+    run.send_keys({key::tab, key::tab, key::text("c")});  // on Cancel: a button letter presses it
+    ExitResult result = finish(run);
+    EXPECT_EQ(result.status, 1);
+}
+
+TEST(Menu, ChainedMenusAreSeparatedByATab) {
+    Process run = start({"--menu", "first", "0", "0", "0", "a", "x", "b", "y", "--and-widget",
+                         "--menu", "second", "0", "0", "0", "c", "z"},
+                        on_terminal());
+    ASSERT_TRUE(drawn(run, "first"));
+    run.send_keys({key::down, key::enter});
+    ASSERT_TRUE(drawn(run, "second"));
+    run.send_key(key::enter);
+    ExitResult result = finish(run);
+    EXPECT_EQ(result.stderr_text, "b\tc");
+}
+
+}  // namespace
+}  // namespace tavlet::e2e
