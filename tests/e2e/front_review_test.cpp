@@ -50,7 +50,6 @@ TEST(Clear, TheScreenIsClearedAfterTheBoxWhateverKeyEndedIt) {
     }
 }
 
-
 // A locale of its own (built with localedef, when the system has it) whose
 // weekday and month names are not the English ones.
 std::string german_locale(const TempDir& dir) {
