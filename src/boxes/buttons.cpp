@@ -107,7 +107,17 @@ int tvl_exit_buttoncode(int button) {
 }
 
 int tvl_yes_buttoncode(int button) {
-    if (tavlet_vars.extra_button) return tvl_ok_buttoncode(button);
+    if (tavlet_vars.extra_button) {
+        // Yes and No are always shown, whatever --no-ok or --no-cancel say:
+        // count the positions as the yes/no row has them.
+        tavlet_vars_t saved;
+        tvl_save_vars(&saved);
+        tavlet_vars.no_ok = false;
+        tavlet_vars.no_cancel = false;
+        int code = tvl_ok_buttoncode(button);
+        tvl_restore_vars(&saved);
+        return code;
+    }
     if (button == 0) return TVL_OK;
     if (button == 1) return TVL_CANCEL;
     if (button == 2 && tavlet_vars.help_button) return TVL_HELP;

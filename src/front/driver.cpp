@@ -94,7 +94,13 @@ std::vector<char *> &word_files = *new std::vector<char *>;
 
 // Reads a --file file (or "&N" descriptor) whole.
 char *read_word_file(const char *name) {
-    FILE *file = name[0] == '&' ? fdopen(atoi(name + 1), "r") : fopen(name, "r");
+    FILE *file = nullptr;
+    if (name[0] == '&') {
+        int fd;
+        if (tvl_parse_int(name + 1, 10, &fd) && fd >= 0) file = fdopen(fd, "r");
+    } else {
+        file = fopen(name, "r");
+    }
     if (file == nullptr) tvl_fatal("Cannot open --file %s", name);
     tvl_trace_msg("# opened --file %s ..\n", name);
     size_t used = 0;
@@ -330,7 +336,8 @@ int run_boxes(arguments &args, int first) {
             done = true;  // no further box, but --clear still clears
         } else {
             if (tavlet_vars.beep_after) beep();
-            if (tavlet_vars.sleep != 0) sleep(static_cast<unsigned>(tavlet_vars.sleep));
+            // A negative --sleep would otherwise wait for decades.
+            if (tavlet_vars.sleep > 0) sleep(static_cast<unsigned>(tavlet_vars.sleep));
             if (offset < args.count()) {
                 char *next = args.words[offset];
                 if (!is_option(next)) raise_usage_error("Expected --and-widget, not %.20s", next);

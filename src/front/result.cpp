@@ -20,10 +20,13 @@ char *allocate(size_t size, const char *where) {
     return block;
 }
 
+// A bare apostrophe would open a quote when the answer is evaluated, so it
+// needs quoting in either mode.
 bool needs_quoting(const char *text, char quote) {
     if (*text == '\0') return true;
     for (const char *p = text; *p != '\0'; ++p)
-        if (*p == quote || *p == '\n' || *p == '\t' || *p == ' ' || strchr(shell_specials, *p) != nullptr) return true;
+        if (*p == quote || *p == '\'' || *p == '\n' || *p == '\t' || *p == ' ' || strchr(shell_specials, *p) != nullptr)
+            return true;
     return false;
 }
 

@@ -117,6 +117,8 @@ TEST(UsageErrors, MessagesAndStatus) {
         {{"--output-fd", "97", "--msgbox", "a", "0", "0"}, "Cannot open output-fd"},
         {{"--file"}, "No value given for --file"},
         {{"--title", "t", "--file", "/nonexistent/words"}, "Cannot open --file /nonexistent/words"},
+        {{"--file", "&x"}, "Cannot open --file &x"},
+        {{"--file", "&3x"}, "Cannot open --file &3x"},
         {{"--msgbox", "hi", "0"}, "Expected at least 3 tokens for --msgbox, have 2."},
         {{"--msgbox", "hi", "0", "0", "extra"}, "Expected no more than 3 tokens for --msgbox, have 4."},
         {{"--msgbox", "hi", "a", "0"}, "Expected a number for token 2 of --msgbox."},

@@ -71,10 +71,13 @@ TEST(YesNo, KeysAndButtonsGiveTheirExitCodes) {
         {{"--yes-label", "Back", "--yesno", "q", "0", "0"}, {key::text("b")}, 0},
         {{"--extra-button", "--yesno", "q", "0", "0"}, {key::tab, key::enter}, 3},
         {{"--extra-button", "--default-button", "cancel", "--yesno", "q", "0", "0"}, {key::enter}, 1},
+        {{"--extra-button", "--no-cancel", "--yesno", "q", "0", "0"}, {key::tab, key::tab, key::enter}, 1},
+        {{"--extra-button", "--no-ok", "--yesno", "q", "0", "0"}, {key::enter}, 0},
         {{"--help-button", "--yesno", "q", "0", "0"}, {key::tab, key::tab, key::enter}, 2},
         {{"--msgbox", "m", "0", "0"}, {key::enter}, 0},
         {{"--msgbox", "m", "0", "0"}, {key::text(" ")}, 0},
         {{"--msgbox", "m", "0", "0"}, {key::escape}, 255},
+        {{"--sleep", "-1", "--msgbox", "m", "0", "0"}, {key::enter}, 0},  // a negative sleep is no sleep
         {{"--extra-button", "--msgbox", "m", "0", "0"}, {key::tab, key::enter}, 3},
         {{"--extra-button", "--msgbox", "m", "0", "0"}, {key::tab, key::tab, key::enter}, 0},
         {{"--help-button", "--msgbox", "m", "0", "0"}, {key::tab, key::enter}, 2},

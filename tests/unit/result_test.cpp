@@ -88,6 +88,7 @@ TEST_F(ResultText, QuotingWrapsOnlyWordsThatNeedIt) {
         {"x;y", false, "\"x\\;y\""},
         {"", false, "\"\""},
         {"say \"hi\"", false, "\"say \\\"hi\\\"\""},
+        {"it's", false, "\"it's\""},
         {"", true, "''"},
         {"a$b", true, "'a$b'"},
         {"it's here", true, "'it'\\''s here'"},
@@ -147,7 +148,19 @@ TEST_F(ResultText, SingleQuotedAnswersNeverRunAnythingWhenEvaluated) {
         }
         EXPECT_EQ(value, expected) << word;
         EXPECT_NE(access(marker.c_str(), F_OK), 0) << "ran something: " << word;
+
+        // Double quotes keep every special behind a backslash: nothing runs
+        // there either, and an apostrophe no longer leaves a quote open.
+        SetUp();
+        tvl_add_quoted(word);
+        eval_in_shell(tavlet_vars.input_result);
+        TearDown();
+        EXPECT_NE(access(marker.c_str(), F_OK), 0) << "ran something in double quotes: " << word;
     }
+    SetUp();
+    tvl_add_quoted("it's");
+    EXPECT_EQ(eval_in_shell(tavlet_vars.input_result), "it's");
+    TearDown();
 }
 
 }  // namespace
