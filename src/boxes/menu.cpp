@@ -2,7 +2,9 @@
 // answer.
 #include "boxes/menu.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <curses.h>
 
 #include "boxes/buttons.h"
@@ -12,13 +14,17 @@
 #include "front/settings.h"
 #include "input/bindings.h"
 #include "input/keys.h"
+#include "input/line_editor.h"
 #include "input/mouse.h"
+#include "screen/colors.h"
 #include "screen/columns.h"
 #include "screen/exit.h"
 #include "screen/sizing.h"
 #include "screen/windows.h"
 
 namespace {
+
+constexpr int escape = 27;
 
 // The menu's moves through its list.
 constexpr tvl_list_action menu_moves[] = {
@@ -70,12 +76,54 @@ void write_answer(int *code, const tvl_list_item &item) {
     tvl_add_last_key(0);
 }
 
+// Room for what the field may grow to (the editor stops at the field
+// limit), or for the whole text when it is longer than that: the editor
+// then only lets it shrink.
+size_t rename_buffer_size(const char *text) {
+    const size_t length = strlen(text);
+    return std::max(static_cast<size_t>(tvl_input_limit(0)), length) + 1;
+}
+
 // The rename of the input menu: the item's text edited in place. Returns
 // the exit code the box ends with, or -2 when the rename was abandoned.
-int rename_item(const tvl_menu_layout &, const tvl_list_view &, tvl_rename_fn) {
-    // The line editor is not in this build yet: the rename is abandoned.
-    flash();
-    return -2;
+int rename_item(const tvl_menu_layout &layout, const tvl_list_view &view, tvl_rename_fn rename) {
+    WINDOW *list = layout.menu;
+    const int saved = tvl_window_attr(list);
+    const int index = tvl_list_current(view);
+    const tvl_list_item &item = layout.items[index];
+    char *buffer = static_cast<char *>(calloc(rename_buffer_size(item.text), 1));
+    if (buffer == nullptr) tvl_fatal("cannot allocate memory in input_menu_edit");
+    strcpy(buffer, item.text);
+
+    const int row = tvl_menu_item_row(view.choice, true);
+    tvl_menu_draw_item(layout, item, row, TVL_MENU_EDITED);
+    int cursor = 0;
+    bool accepted = false;
+    for (;;) {
+        tvl_field_show(list, buffer, cursor, tvl_attr(TVL_INPUTBOX), row, layout.item_x + 1,
+                       layout.menu_width - layout.item_x - 3, false, false);
+        int fkey = 0;
+        const int key = tvl_mouse_getc(list, &fkey);
+        int code;
+        if (tvl_result_key(key, fkey, &code)) {
+            if (code == TVL_CANCEL) break;
+            flash();
+        }
+        if (!tvl_field_edit(buffer, &cursor, key, fkey, false)) {
+            accepted = !(key == escape && fkey == 0);
+            break;
+        }
+    }
+
+    tvl_menu_draw_item(layout, item, row, TVL_MENU_SELECTED);
+    wattrset(list, saved);
+    int result = -2;
+    if (accepted)
+        result = rename(layout.items, index, buffer);
+    else
+        wrefresh(list);
+    free(buffer);
+    return result;
 }
 
 void trace_arguments(const char *title, const char *prompt, int height, int width, int menu_height,

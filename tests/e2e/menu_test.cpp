@@ -311,5 +311,94 @@ TEST(Menu, ChainedMenusAreSeparatedByATab) {
     EXPECT_EQ(result.stderr_text, "b\tc");
 }
 
+
+std::vector<std::string> rename_menu(std::vector<std::string> options = {}) {
+    std::vector<std::string> args = std::move(options);
+    for (const char* word : {"--inputmenu", "Rename things", "0", "0", "8", "one", "First item", "two",
+                             "Second item", "three", "Third", "four", "Fourth"})
+        args.push_back(word);
+    return args;
+}
+
+TEST(InputMenu, ItemsTakeThreeRowsAndTheRowsLeftOverStayBlank) {
+    Process run = start(rename_menu(), on_terminal());
+    ASSERT_TRUE(drawn(run, "Second item"));
+    EXPECT_TRUE(run.shows(3, 24, R"(
+┌────────────────────────────┐
+│ Rename things              │
+│ ┌────────────────────────┐ │
+│ │       ┌──────────────┐ │ │
+│ │one    │First item    │ │ │
+│ │       └──────────────┘ │ │
+│ │       ┌──────────────┐ │ │
+│ │two    │Second item   │ │ │
+│ │       └──────────────┘ │ │
+│ │                        │ │
+│ │                        │ │
+│ └────v(+)────────50%─────┘ │
+│                            │
+├────────────────────────────┤
+│ <  OK  > <Rename> <Cancel> │
+└────────────────────────────┘
+)")) << run.screen_dump();
+    // The highlighted cell is blue on all three rows; the next is white,
+    // and so are the two rows under the last whole cell.
+    for (int row : {6, 7, 8}) EXPECT_EQ(run.cell(row, 30).bg, color::blue) << row;
+    EXPECT_EQ(run.cell(7, 27).fg, color::red);
+    for (int row : {9, 10, 12, 13}) EXPECT_EQ(run.cell(row, 30).bg, color::white) << row;
+    run.send_key(key::enter);
+    ExitResult result = finish(run);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.stderr_text, "one");
+}
+
+struct RenameCase {
+    std::vector<std::string> options;
+    std::vector<Key> typed;
+    std::string answer;
+};
+
+// Down to "two", Tab to Rename, Enter starts the edit with the cursor on
+// the first character; the typed keys, then Enter accepts.
+TEST(InputMenu, RenameAnswersTheTagAndTheNewText) {
+    const RenameCase cases[] = {
+        {{}, {key::text("x")}, "RENAMED two xSecond item"},
+        {{"--quoted"}, {key::ctrl('u'), key::text("new name")}, "RENAMED two \"new name\""},
+        {{}, {key::ctrl('u'), key::text("a"), key::tab, key::text("b")}, "RENAMED two a\tb"},
+        {{}, {key::del, key::end, key::backspace}, "RENAMED two econd ite"},
+        {{"--max-input", "12"}, {key::text("abc")}, "RENAMED two aSecond item"},
+        {{"--last-key"}, {key::ctrl('u'), key::text("z")}, "RENAMED two z 10"},
+        {{"--extra-label", "Edit"}, {key::ctrl('u'), key::text("z")}, "RENAMED two z"},
+    };
+    for (const auto& c : cases) {
+        Process run = start(rename_menu(c.options), on_terminal());
+        ASSERT_TRUE(drawn(run, "Second item")) << joined(c.options);
+        run.send_keys({key::down, key::tab, key::enter});
+        // Being edited: the cell's frame turns black on white.
+        ASSERT_TRUE(run.wait_until([](const Process& p) { return p.cell(9, 34).fg == color::black; },
+                                   "the edit frame")) << run.screen_dump();
+        for (const Key& k : c.typed) run.send_key(k);
+        run.send_key(key::enter);
+        ExitResult result = finish(run);
+        EXPECT_EQ(result.status, 3) << joined(c.options) << "\n" << run.screen_dump();
+        EXPECT_EQ(result.stderr_text, c.answer) << joined(c.options);
+    }
+}
+
+TEST(InputMenu, EscAbandonsTheRenameAndTheListGoesOn) {
+    Process run = start(rename_menu(), on_terminal());
+    ASSERT_TRUE(drawn(run, "Second item"));
+    run.send_keys({key::down, key::tab, key::enter, key::ctrl('u'), key::text("gone")});
+    ASSERT_TRUE(run.wait_for_text("gone")) << run.screen_dump();
+    run.send_key(key::escape);
+    ASSERT_TRUE(run.wait_for_text("Second item")) << run.screen_dump();
+    ASSERT_TRUE(run.wait_until([](const Process& p) { return p.cursor().row == 17; }, "the focus back on the buttons"));
+    EXPECT_FALSE(run.find_text("gone").has_value());
+    run.send_keys({key::back_tab, key::enter});
+    ExitResult result = finish(run);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.stderr_text, "two");
+}
+
 }  // namespace
 }  // namespace tavlet::e2e
