@@ -1,7 +1,230 @@
 #include "boxes/inputbox.h"
 
-#include "screen/exit.h"
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <curses.h>
 
-int tvl_inputbox(const char *, const char *, int, int, const char *, int password) {
-    tvl_fatal("%s is not available in this build", password ? "--passwordbox" : "--inputbox");
+#include "boxes/buttons.h"
+#include "config/trace.h"
+#include "front/result.h"
+#include "front/settings.h"
+#include "input/bindings.h"
+#include "input/keys.h"
+#include "input/line_editor.h"
+#include "input/mouse.h"
+#include "screen/colors.h"
+#include "screen/exit.h"
+#include "screen/scroll.h"
+#include "screen/sizing.h"
+#include "screen/text.h"
+#include "screen/windows.h"
+
+namespace {
+
+// Rows of the box besides its prompt: the entry frame, the button rule and
+// the buttons; one more when only one of height and width is automatic.
+constexpr int box_rows = 5;
+// The narrowest box, and the widest initial text it fits without growing.
+constexpr int min_width = 26;
+constexpr int min_width_init = 19;
+// A click on the entry frame answers with this code (no button has it).
+constexpr int entry_frame_click = 105;
+// The field lies inside the entry frame, which starts at column 2.
+constexpr int field_column = 3;
+// Passed for the selected button while the field has the focus.
+constexpr int no_button = 1000;
+
+// The driver's answer buffer holds a field of the default limit.
+constexpr size_t fixed_answer_room = tvl_result_threshold + 1;
+
+// One laid-out box.
+struct input_layout {
+    WINDOW *window;
+    WINDOW *field;
+    int height;
+    int width;
+    int field_row;  // box row of the field
+    int field_width;
+};
+
+// The field edits the answer text in place, so the answer's block must
+// hold the longest text the field accepts.
+char *answer_field(const char *init) {
+    if (init == nullptr) init = "";
+    const size_t length = strlen(init);
+    const size_t needed = std::max(length, static_cast<size_t>(tvl_input_limit(-1))) + 1;
+    tvl_set_result(init);
+    const size_t room = tavlet_vars.input_length != 0 ? tavlet_vars.input_length : fixed_answer_room;
+    if (room < needed) {
+        // A text of needed - 1 characters makes a block of exactly that size.
+        char *wide = static_cast<char *>(malloc(needed));
+        if (wide == nullptr) tvl_fatal("cannot allocate memory in tvl_inputbox");
+        memset(wide, ' ', needed - 1);
+        wide[needed - 1] = '\0';
+        tvl_set_result(wide);
+        free(wide);
+        memcpy(tavlet_vars.input_result, init, length + 1);
+    }
+    return tavlet_vars.input_result;
+}
+
+// Wide enough for the initial text, but never wider than the screen has
+// room for.
+int min_columns(const char *init) {
+    if (init == nullptr) return min_width;
+    const int columns = tvl_text_columns(init);
+    const int wanted = columns <= min_width_init ? min_width : columns + 7;
+    const int shadow = tavlet_state.use_shadow ? 2 : 0;
+    const int room = tvl_screen_columns() - shadow - (tavlet_vars.begin_set ? tavlet_vars.begin_x : 0);
+    return std::min(wanted, room);
+}
+
+input_layout lay_out(const char *title, const char *prompt, int height, int width, const char *init,
+                     const char **labels) {
+    const int rows = (height == 0) != (width == 0) ? box_rows + 1 : box_rows;
+    tvl_auto_size(title, prompt, &height, &width, rows, min_columns(init));
+    tvl_button_layout(labels, &width);
+    tvl_size_report(height, width);
+    tvl_check_fit(height, width);
+    WINDOW *window = tvl_window_open(height, width, tvl_center_row(height), tvl_center_column(width));
+    tvl_register_window(window, "inputbox", tvl_inputbox_bindings);
+    tvl_bind_button_hotkeys(window, "inputbox", labels);
+    tvl_mouse_origin(getbegx(window), getbegy(window));
+
+    tvl_frame_ex(window, 0, 0, height, width, tvl_attr(TVL_TAVLET), tvl_attr(TVL_BORDER),
+                 tvl_attr(TVL_BORDER2));
+    tvl_button_rule_ex(window, tvl_attr(TVL_BORDER), tvl_attr(TVL_BORDER2), tvl_attr(TVL_TAVLET));
+    tvl_frame_title(window, title);
+    tvl_hline_show(window, false);
+    wattrset(window, tvl_attr(TVL_TAVLET));
+    wmove(window, 1, 2);  // where an empty prompt leaves the cursor
+    tvl_text_wrap_simple(window, prompt, height, width);
+
+    // The entry frame just below the prompt, sunken: dark top and left.
+    const int below = getcury(window) + 1;
+    tvl_frame(window, below, 2, 3, width - 4, tvl_attr(TVL_BORDER), tvl_attr(TVL_BORDER2));
+    tvl_mouse_mkregion(below, 2, 3, width - 4, entry_frame_click);
+    const int field_row = below + 1;
+    const int field_width = width - 6;
+    WINDOW *field = tvl_subwindow_at(window, 1, field_width, getbegy(window) + field_row,
+                                     getbegx(window) + field_column);
+    tvl_register_window(field, "inputbox2", tvl_inputbox2_bindings);
+    return {window, field, height, width, field_row, field_width};
+}
+
+// The field first, unless --default-button names a button.
+int first_focus() { return tavlet_vars.default_button < 0 ? -1 : tvl_default_button(); }
+
+void show_field(const input_layout &layout, const char *text, int cursor, bool hidden, bool force) {
+    tvl_field_show(layout.field, text, cursor, tvl_attr(TVL_INPUTBOX), 0, 0, layout.field_width,
+                   hidden, force);
+}
+
+// The cursor's column in the box. A hidden field keeps it at the start, so
+// the cursor does not give away the length of a password.
+int cursor_column(const input_layout &layout, const char *text, int cursor, bool hidden) {
+    if (hidden && !tavlet_vars.insecure) return field_column;
+    return field_column + tvl_field_column(text, cursor, layout.field_width);
+}
+
+void trace_arguments(const char *title, const char *prompt, int height, int width, const char *init,
+                     int password) {
+    tvl_trace_msg("# inputbox args:\n");
+    tvl_trace_2s("title", title);
+    tvl_trace_2s("message", prompt);
+    tvl_trace_2n("height", height);
+    tvl_trace_2n("width", width);
+    tvl_trace_2s("init", init);
+    tvl_trace_2n("password", password);
+}
+
+}  // namespace
+
+int tvl_inputbox(const char *title, const char *prompt, int height, int width, const char *init,
+                 int password) {
+    char *text = tvl_strclone(prompt);
+    const char **labels = tvl_ok_labels();
+    ++tavlet_state.output_count;
+    trace_arguments(title, prompt, height, width, init, password);
+    tvl_tabs_to_blanks(text);
+    char *answer = answer_field(init);
+    int cursor = static_cast<int>(strlen(answer));
+    const bool hidden = password != 0;
+    int result = -2;
+
+    input_layout layout = lay_out(title, text, height, width, init, labels);
+    int focus = first_focus();  // -1: the field; else a button index
+    if (*answer != '\0') show_field(layout, answer, cursor, hidden, focus < 0);
+
+    while (result == -2) {
+        wmove(layout.window, layout.field_row, cursor_column(layout, answer, cursor, hidden));
+        tvl_draw_buttons(layout.window, layout.height - 2, 0, labels, focus < 0 ? no_button : focus,
+                         false, layout.width);
+        if (focus < 0 && *answer != '\0') show_field(layout, answer, cursor, hidden, false);
+
+        int fkey = 0;
+        int key = tvl_mouse_getc(focus < 0 ? layout.field : layout.window, &fkey);
+        int code;
+        if (tvl_result_key(key, fkey, &code) && !tvl_button_key(code, &focus, &key, &fkey)) {
+            result = code;
+            break;
+        }
+        if (fkey != 0 && key >= TVL_MOUSE_BASE) {
+            const int region = key - TVL_MOUSE_BASE;
+            code = tvl_ok_buttoncode(region);
+            if (code >= 0) {
+                result = code;
+                continue;
+            }
+            if (region == entry_frame_click && focus >= 0) {
+                focus = -1;
+                continue;
+            }
+        }
+        if (focus < 0 && tvl_field_edit(answer, &cursor, key, fkey, true)) {
+            show_field(layout, answer, cursor, hidden, true);
+            continue;
+        }
+        if (fkey == 0) {
+            const int chosen = tvl_char_to_button(labels);
+            if (chosen >= 0)
+                result = tvl_ok_buttoncode(chosen);
+            else if (key > 0)
+                beep();
+            continue;
+        }
+        switch (key) {
+        case TVLK_FIELD_NEXT:
+            focus = tvl_next_ok_button(focus, -1);
+            break;
+        case TVLK_FIELD_PREV:
+            focus = tvl_prev_ok_button(focus, -1);
+            break;
+        case TVLK_ENTER:
+        case TVLK_TOGGLE:
+            result = focus < 0 || tavlet_vars.no_ok ? TVL_OK : tvl_ok_buttoncode(focus);
+            break;
+        case TVLK_LEAVE:
+            if (focus >= 0) result = tvl_ok_buttoncode(focus);
+            break;
+        case KEY_RESIZE:
+            tvl_after_resize(layout.window);
+            tvl_unbind_window(layout.field);  // still there with --keep-window
+            tvl_reset_screen(layout.window);
+            layout = lay_out(title, text, height, width, init, labels);
+            focus = first_focus();
+            if (*answer != '\0') show_field(layout, answer, cursor, hidden, focus < 0);
+            break;
+        default:
+            beep();
+            break;
+        }
+    }
+    tvl_add_last_key(-1);
+    tvl_unbind_window(layout.field);
+    tvl_window_close(layout.window);
+    tvl_mouse_clear();
+    free(text);
+    return result;
 }
