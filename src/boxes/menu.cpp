@@ -45,6 +45,9 @@ void draw_buttons(const tvl_menu_layout &layout, const char **labels, int button
     tvl_draw_buttons(layout.box, layout.height - 2, 0, labels, button, false, layout.width);
 }
 
+// A size after the screen grew by `growth` (negative: shrank).
+int resized(int requested, int growth) { return requested > 0 && growth > 0 ? requested + growth : requested; }
+
 // Highlights list row n (scrolling when it lies outside the shown rows).
 void move_to(const tvl_menu_layout &layout, tvl_list_view *view, int row) {
     if (tvl_list_move(view, row)) tvl_menu_draw_page(layout, *view);
@@ -241,11 +244,12 @@ int tvl_menu(const char *title, const char *prompt, int height, int width, int m
             break;
         }
         case KEY_RESIZE: {
-            // The current item is the default of the new layout; the box
-            // grows with the screen but does not shrink below its size.
+            // The current item is the default of the new layout. A box of
+            // a given size grows with the screen (never below that size);
+            // one fitted to its contents or to the screen is fitted again.
             tvl_after_resize(layout.box);
-            request.height = LINES >= start_lines ? height + (LINES - start_lines) : height;
-            request.width = COLS >= start_columns ? width + (COLS - start_columns) : width;
+            request.height = resized(height, LINES - start_lines);
+            request.width = resized(width, COLS - start_columns);
             free(layout.prompt);
             tvl_unbind_window(layout.menu);
             tvl_unbind_window(layout.box);

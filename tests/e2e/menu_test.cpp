@@ -3,7 +3,12 @@
 // on stderr and the exit status.
 #include "harness.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace tavlet::e2e {
@@ -278,15 +283,27 @@ TEST(Menu, ResizeKeepsTheCurrentItem) {
     run.send_keys({key::down, key::down});
     ASSERT_TRUE(run.wait_until([](const Process& p) { return highlighted(p, 10, 31, 39); }, "cherry highlighted"));
     run.resize({30, 100});
-    // Centred on the larger screen: the box moves right and down.
+    // Fitted again and centred on the larger screen: the box moves right
+    // and down, the list shows its four rows.
     ASSERT_TRUE(run.wait_until([](const Process& p) {
         auto at = p.find_text("cherry");
-        return at.has_value() && at->col > 31 && highlighted(p, at->row, at->col, at->col + 8);
-    }, "cherry highlighted in the new layout"));
+        return at.has_value() && at->col > 31 && highlighted(p, at->row, at->col, at->col + 8) &&
+               p.find_text("date    Brown").has_value();
+    }, "cherry highlighted in the new layout")) << run.screen_dump();
     run.send_key(key::enter);
     ExitResult result = finish(run);
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.stderr_text, "cherry");
+
+    // A box of a given size grows by what the screen grew.
+    Process sized = start({"--menu", "m", "9", "30", "2", "a", "one", "b", "two", "c", "three", "d", "four"}, on_terminal());
+    ASSERT_TRUE(drawn(sized, "two"));
+    EXPECT_FALSE(sized.find_text("three").has_value()) << sized.screen_dump();
+    sized.resize({27, 80});
+    ASSERT_TRUE(sized.wait_for_text("four")) << sized.screen_dump();
+    EXPECT_TRUE(sized.find_text("a  one").has_value()) << sized.screen_dump();
+    sized.send_keys({key::end, key::enter});
+    EXPECT_EQ(finish(sized).stderr_text, "d");
 }
 
 TEST(Menu, VisitItemsPutsTheFocusOnTheListFirst) {
@@ -311,6 +328,54 @@ TEST(Menu, ChainedMenusAreSeparatedByATab) {
     EXPECT_EQ(result.stderr_text, "b\tc");
 }
 
+
+TEST(Menu, ColumnSeparatorLinesUpTheItemTexts) {
+    Process run = start({"--column-separator", "|", "--menu", "m", "0", "0", "0", "t1", "a|bb|c", "t2", "aaa|b|cc"},
+                        on_terminal());
+    ASSERT_TRUE(drawn(run, "aaa b  cc")) << run.screen_dump();
+    EXPECT_TRUE(run.find_text("t1  a   bb c").has_value()) << run.screen_dump();
+    run.send_keys({key::down, key::enter});
+    EXPECT_EQ(finish(run).stderr_text, "t2");
+}
+
+TEST(Menu, TraceNamesTheBoxItsArgumentsAndTheFinalItem) {
+    char pattern[] = "/tmp/tavlet-e2e-menu-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string trace = std::string(pattern) + "/trace";
+    Process run = start({"--trace", trace, "--menu", "m", "0", "0", "0", "a", "x", "b", "y", "c", "z"}, on_terminal());
+    ASSERT_TRUE(drawn(run, "z"));
+    run.send_keys({key::down, key::enter});
+    EXPECT_EQ(finish(run).stderr_text, "b");
+    std::ifstream in(trace);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    for (const char* line : {"# menubox args:\n", "#       message = m\n", "#       lheight = 0\n",
+                             "#       llength = 3\n", "#        rename = 0\n", "#       current = 1\n"})
+        EXPECT_NE(text.find(line), std::string::npos) << line << text;
+    std::remove(trace.c_str());
+    rmdir(pattern);
+}
+
+// Sizes a script may pass by mistake: the box still comes up and answers.
+TEST(Menu, OutOfRangeSizesNeverCrash) {
+    const std::vector<std::string> sizes[] = {
+        {"1", "1", "1"}, {"3", "0", "0"}, {"0", "3", "0"}, {"-1", "-1", "0"}, {"99999", "99999", "99999"},
+        {"0", "0", "-5"}, {"5", "10", "1"},
+    };
+    for (const auto& size : sizes) {
+        for (const char* box : {"--menu", "--inputmenu"}) {
+            std::vector<std::string> args = {box, "a prompt that wraps over a few rows", size[0], size[1], size[2],
+                                             "one", "First", "two", "Second"};
+            Process run = start(args, on_terminal());
+            ASSERT_TRUE(run.wait_until([](const Process& p) { return p.find_text(">").has_value(); }, "the box drawn"))
+                << joined(args);
+            run.send_key(key::ctrl('d'));
+            ExitResult result = run.wait_exit();
+            EXPECT_EQ(result.status, 0) << joined(args) << "\n" << result;
+            EXPECT_EQ(result.stderr_text, "one") << joined(args);
+            EXPECT_EQ(run.terminal_restored(), "");
+        }
+    }
+}
 
 std::vector<std::string> rename_menu(std::vector<std::string> options = {}) {
     std::vector<std::string> args = std::move(options);
