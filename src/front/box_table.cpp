@@ -6,6 +6,7 @@
 #include "boxes/inputbox.h"
 #include "boxes/menu.h"
 #include "boxes/msgbox.h"
+#include "boxes/textbox.h"
 #include "front/settings.h"
 #include "screen/exit.h"
 
@@ -68,7 +69,11 @@ int call_infobox(const char *title, char **tokens, int *consumed) {
     *consumed = 4;
     return tvl_msgbox(title, box.text, box.height, box.width, 0);
 }
-int call_textbox(const char *title, char **tokens, int *consumed) { return call_text_box(title, tokens, consumed); }
+int call_textbox(const char *title, char **tokens, int *consumed) {
+    sized_text box = text_and_size(tokens);
+    *consumed = 4;
+    return tavlet_textbox(title, box.text, box.height, box.width);
+}
 int call_tailbox(const char *title, char **tokens, int *consumed) { return call_text_box(title, tokens, consumed); }
 int call_tailboxbg(const char *title, char **tokens, int *consumed) { return call_text_box(title, tokens, consumed); }
 int call_editbox(const char *title, char **tokens, int *consumed) { return call_text_box(title, tokens, consumed); }
