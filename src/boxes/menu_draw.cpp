@@ -21,10 +21,11 @@ constexpr int menu_box_rows = 5;
 // fit side by side.
 constexpr double tag_share = 0.3;
 
-// Blanks over `count` columns of a row.
+// Blanks over `count` columns of a row; nothing for a row the window
+// lacks (a list too small for a whole cell).
 void blank_row(WINDOW *window, int row, int count, int attribute) {
     wattrset(window, attribute);
-    wmove(window, row, 0);
+    if (wmove(window, row, 0) == ERR) return;
     for (int i = 0; i < count; ++i) waddch(window, ' ');
 }
 

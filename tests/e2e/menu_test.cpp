@@ -439,9 +439,10 @@ TEST(InputMenu, RenameAnswersTheTagAndTheNewText) {
         Process run = start(rename_menu(c.options), on_terminal());
         ASSERT_TRUE(drawn(run, "Second item")) << joined(c.options);
         run.send_keys({key::down, key::tab, key::enter});
-        // Being edited: the cell's frame turns black on white.
-        ASSERT_TRUE(run.wait_until([](const Process& p) { return p.cell(9, 34).fg == color::black; },
-                                   "the edit frame")) << run.screen_dump();
+        // Being edited: the highlighted cell's frame turns black on white.
+        ASSERT_TRUE(run.wait_until([](const Process& p) {
+            return p.cell(9, 30).bg == color::blue && p.cell(9, 34).fg == color::black && p.cell(9, 34).bg == color::white;
+        }, "the edit frame")) << run.screen_dump();
         for (const Key& k : c.typed) run.send_key(k);
         run.send_key(key::enter);
         ExitResult result = finish(run);
