@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "boxes/checklist.h"
 #include "boxes/inputbox.h"
 #include "boxes/menu.h"
 #include "boxes/msgbox.h"
@@ -78,10 +79,6 @@ int call_tailbox(const char *title, char **tokens, int *consumed) { return call_
 int call_tailboxbg(const char *title, char **tokens, int *consumed) { return call_text_box(title, tokens, consumed); }
 int call_editbox(const char *title, char **tokens, int *consumed) { return call_text_box(title, tokens, consumed); }
 
-int call_list(char **tokens, int fixed_columns, int *consumed) {
-    items_of(tokens, item_columns(fixed_columns), consumed);
-    not_built(tokens);
-}
 
 int call_menu(const char *title, char **tokens, int *consumed) {
     item_list list = items_of(tokens, item_columns(1), consumed);
@@ -103,8 +100,13 @@ int call_inputmenu(const char *title, char **tokens, int *consumed) {
     }
     return result;
 }
-int call_checklist(const char *, char **tokens, int *consumed) { return call_list(tokens, 2, consumed); }
-int call_radiolist(const char *, char **tokens, int *consumed) { return call_list(tokens, 2, consumed); }
+int call_check_box(const char *title, char **tokens, int *consumed, int check) {
+    item_list list = items_of(tokens, item_columns(2), consumed);
+    return tavlet_checklist(title, list.box.text, list.box.height, list.box.width, list.list_height, list.count,
+                            list.items, check);
+}
+int call_checklist(const char *title, char **tokens, int *consumed) { return call_check_box(title, tokens, consumed, 1); }
+int call_radiolist(const char *title, char **tokens, int *consumed) { return call_check_box(title, tokens, consumed, 0); }
 
 // Build list and tree view: the list height may be left out.
 int call_optional_list(char **tokens, int fixed_columns, int *consumed) {

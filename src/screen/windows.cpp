@@ -41,6 +41,9 @@ void destroy_subwindows_of(WINDOW *parent) {
             continue;
         }
         *link = rec->next;
+        // A later window may get the same address: its bindings must not
+        // match this one's.
+        tvl_unbind_window(rec->window);
         delwin(rec->window);
         delete rec;
     }
