@@ -1,0 +1,22 @@
+#include "boxes/helpfile.h"
+
+#include "boxes/textbox.h"
+#include "front/options.h"
+#include "front/settings.h"
+
+int tvl_helpfile_show(const char *title, const char *file, int height, int width) {
+    if (file == nullptr || *file == '\0' || tavlet_vars.in_helpfile) return -1;
+    // The help text gets the plain exit button, whatever the box under it
+    // shows; the box under it keeps its settings and its answer.
+    tavlet_vars_t saved;
+    tvl_save_vars(&saved);
+    tavlet_vars.no_label = nullptr;
+    tavlet_vars.ok_label = nullptr;
+    tavlet_vars.extra_button = false;
+    tavlet_vars.help_button = false;
+    tavlet_vars.no_ok = false;
+    tavlet_vars.in_helpfile = true;
+    const int result = tavlet_textbox(title, file, height, width);
+    tvl_restore_vars(&saved);
+    return result;
+}

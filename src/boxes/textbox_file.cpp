@@ -1,0 +1,298 @@
+#include "boxes/textbox_file.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "config/trace.h"
+#include "front/settings.h"
+#include "screen/exit.h"
+
+namespace {
+
+char *xalloc(size_t size) {
+    char *block = static_cast<char *>(malloc(size));
+    if (block == nullptr) tvl_fatal("cannot allocate memory in xalloc");
+    return block;
+}
+
+off_t file_position(const tvl_textbox_obj *obj) {
+    const off_t position = lseek(obj->file_fd, 0, SEEK_CUR);
+    if (position == -1) tvl_fatal("Cannot get file position");
+    return position;
+}
+
+off_t block_start(const tvl_textbox_obj *obj) { return file_position(obj) - obj->block_bytes; }
+
+void set_position(const tvl_textbox_obj *obj, off_t position) {
+    const off_t reached = lseek(obj->file_fd, position, SEEK_SET);
+    if (reached == -1) tvl_fatal("Cannot set file position to %lld", static_cast<long long>(position));
+    if (reached != position)
+        tvl_fatal("Cannot set file position to %lld (actual %lld)\n", static_cast<long long>(position),
+                  static_cast<long long>(reached));
+}
+
+// Tab stops every --tab-len columns; a length below 1 counts as 8, as the
+// box's sizing has it.
+int tab_length() { return tavlet_state.tab_len > 0 ? tavlet_state.tab_len : 8; }
+
+// The column after a character at `column`, counted from the last newline.
+long next_column(char c, long column, int tab) {
+    if (c == '\n') return 0;
+    if (c == '\t') return tab * (column / tab) + tab;
+    return column + 1;
+}
+
+// Expanded length of raw bytes, columns counted from the block's start.
+long expanded_length(const char *raw, long count) {
+    const int tab = tab_length();
+    long length = 0;
+    long column = 0;
+    for (long i = 0; i < count; ++i) {
+        const long after = next_column(raw[i], column, tab);
+        length += raw[i] == '\t' ? after - column : 1;
+        column = after;
+    }
+    return length;
+}
+
+void store_expanded(tvl_textbox_obj *obj, const char *raw, long count) {
+    const long length = expanded_length(raw, count);
+    // The buffer is made even for an empty file, so that every reader
+    // finds a terminated block.
+    if (obj->first_alloc || length > obj->data_capacity) {
+        if (!obj->first_alloc) free(obj->data);
+        obj->data = xalloc(static_cast<size_t>(length) + 1);
+        obj->data_capacity = length;
+        obj->first_alloc = false;
+    }
+    const int tab = tab_length();
+    long out = 0;
+    long column = 0;
+    for (long i = 0; i < count; ++i) {
+        const long after = next_column(raw[i], column, tab);
+        if (raw[i] == '\t')
+            for (long k = column; k < after; ++k) obj->data[out++] = ' ';
+        else
+            obj->data[out++] = raw[i];
+        column = after;
+    }
+    obj->data_len = length;
+}
+
+// Fetches the block before the current one, half a block back, and puts the
+// cursor where the old block began. False at the file's start.
+bool previous_block(tvl_textbox_obj *obj) {
+    const off_t old_start = block_start(obj);
+    if (old_start == 0) return false;
+    if (old_start >= tvl_text_half_block) {
+        const off_t expected = old_start - tvl_text_half_block;
+        const off_t reached = lseek(obj->file_fd, -(tvl_text_half_block + obj->block_bytes), SEEK_CUR);
+        if (reached == -1) tvl_fatal("Cannot get file position");
+        if (reached != expected)
+            tvl_trace_msg("# Lseek returned %lld, expected %lld\n", static_cast<long long>(reached),
+                          static_cast<long long>(expected));
+        tvl_text_read_block(obj);
+        obj->cursor = tvl_text_tabize(obj, tvl_text_half_block);
+    } else {
+        set_position(obj, 0);
+        tvl_text_read_block(obj);
+        obj->cursor = tvl_text_tabize(obj, static_cast<long>(old_start));
+    }
+    return true;
+}
+
+bool contains(const char *line, const char *pattern) { return strstr(line, pattern) != nullptr; }
+
+}  // namespace
+
+void tvl_text_open(tvl_textbox_obj *obj, const char *file) {
+    *obj = {};
+    obj->at_begin = true;
+    obj->first_alloc = true;
+    obj->file_fd = open(file, O_RDONLY);
+    if (obj->file_fd == -1) tvl_fatal("Can't open input file %s", file);
+    // Pipes and other unseekable files are refused here.
+    const off_t size = lseek(obj->file_fd, 0, SEEK_END);
+    if (size == -1) tvl_fatal("Cannot seek to end of file");
+    if (size > 0) obj->file_size = size;
+    set_position(obj, 0);
+    tvl_text_read_block(obj);
+}
+
+void tvl_text_close(tvl_textbox_obj *obj) {
+    if (!obj->first_alloc) free(obj->data);
+    obj->data = nullptr;
+    obj->first_alloc = true;
+    if (obj->file_fd >= 0) close(obj->file_fd);
+    obj->file_fd = -1;
+}
+
+void tvl_text_read_block(tvl_textbox_obj *obj) {
+    char raw[tvl_text_block_size + 1];
+    const ssize_t count = read(obj->file_fd, raw, tvl_text_block_size);
+    if (count < 0) tvl_fatal("Error reading file");
+    obj->block_bytes = count;
+    if (tavlet_vars.tab_correct) {
+        store_expanded(obj, raw, count);
+    } else {
+        if (obj->first_alloc) {
+            obj->data = xalloc(tvl_text_block_size + 1);
+            obj->first_alloc = false;
+        }
+        memcpy(obj->data, raw, static_cast<size_t>(count));
+        obj->data_len = count;
+    }
+    obj->data[obj->data_len] = '\0';
+}
+
+const char *tvl_text_get_line(tvl_textbox_obj *obj) {
+    obj->at_end = false;
+    long length = 0;
+    for (;;) {
+        const char c = obj->data[obj->cursor];
+        if (c == '\n') {
+            ++obj->cursor;
+            break;
+        }
+        if (c == '\0') {
+            // The end of the block's data; a NUL byte inside the file also
+            // ends it, and reading goes on with the next block. A file that
+            // shrank gives an empty block, which ends the file too.
+            if (file_position(obj) < obj->file_size) {
+                tvl_text_read_block(obj);
+                obj->cursor = 0;
+                if (obj->block_bytes > 0) continue;
+            }
+            obj->at_end = true;
+            break;
+        }
+        if (length < tvl_text_max_line) obj->line_buf[length++] = c;
+        ++obj->cursor;
+    }
+    obj->line_buf[length] = '\0';
+    return obj->line_buf;
+}
+
+void tvl_text_back_lines(tvl_textbox_obj *obj, long n) {
+    obj->at_begin = false;
+    if (!obj->at_end) {
+        // Back over the newline that ended the line just read.
+        if (obj->cursor == 0 && !previous_block(obj)) {
+            obj->at_begin = true;
+            return;
+        }
+        --obj->cursor;
+        if (obj->cursor < 0 || obj->cursor >= obj->data_len || obj->data[obj->cursor] != '\n')
+            tvl_fatal("Internal error in back_lines().");
+    }
+    if (n <= 0) {
+        if (!obj->at_end) ++obj->cursor;
+        return;
+    }
+    long passed = 0;
+    for (;;) {
+        if (obj->cursor == 0 && !previous_block(obj)) {
+            obj->at_begin = true;
+            return;
+        }
+        --obj->cursor;
+        if (obj->data[obj->cursor] == '\n' && ++passed == n) {
+            ++obj->cursor;
+            return;
+        }
+    }
+}
+
+long tvl_text_tabize(tvl_textbox_obj *obj, long count) {
+    if (!tavlet_vars.tab_correct) return count;
+    char raw[tvl_text_block_size];
+    if (count > tvl_text_block_size) count = tvl_text_block_size;
+    const ssize_t got = pread(obj->file_fd, raw, static_cast<size_t>(count), block_start(obj));
+    if (got < 0) tvl_fatal("Error reading file in tabize().");
+    return expanded_length(raw, got);
+}
+
+off_t tvl_text_offset(tvl_textbox_obj *obj) {
+    const off_t start = block_start(obj);
+    if (!tavlet_vars.tab_correct) return start + obj->cursor;
+    // Walk the raw bytes until their expansion reaches the cursor.
+    char raw[tvl_text_block_size];
+    const ssize_t got = pread(obj->file_fd, raw, static_cast<size_t>(obj->block_bytes), start);
+    if (got < 0) tvl_fatal("Error reading file in tabize().");
+    const int tab = tab_length();
+    long expanded = 0;
+    long column = 0;
+    ssize_t i = 0;
+    for (; i < got && expanded < obj->cursor; ++i) {
+        const long after = next_column(raw[i], column, tab);
+        expanded += raw[i] == '\t' ? after - column : 1;
+        column = after;
+    }
+    return start + i;
+}
+
+void tvl_text_goto_first(tvl_textbox_obj *obj) {
+    obj->at_begin = true;
+    if (file_position(obj) > obj->block_bytes) {
+        set_position(obj, 0);
+        tvl_text_read_block(obj);
+    }
+    obj->cursor = 0;
+}
+
+void tvl_text_goto_last(tvl_textbox_obj *obj, int rows) {
+    obj->at_end = true;
+    if (file_position(obj) < obj->file_size) {
+        // The last block, which starts a block's length before the end.
+        const off_t last = obj->file_size > tvl_text_block_size ? obj->file_size - tvl_text_block_size : 0;
+        if (lseek(obj->file_fd, last, SEEK_SET) != last) tvl_fatal("Cannot seek to end of file");
+        tvl_text_read_block(obj);
+    }
+    obj->cursor = obj->data_len;
+    tvl_text_back_lines(obj, rows);
+}
+
+bool tvl_text_find(tvl_textbox_obj *obj, bool forward, const char *pattern) {
+    const off_t position = file_position(obj);
+    const long block_bytes = obj->block_bytes;
+    const long cursor = obj->cursor;
+    const bool at_begin = obj->at_begin;
+    const bool at_end = obj->at_end;
+
+    bool found = false;
+    if (forward) {
+        // From the page's second line: the top line is never a match.
+        tvl_text_back_lines(obj, obj->page_lines - 1);
+        do {
+            found = contains(tvl_text_get_line(obj), pattern);
+        } while (!found && !obj->at_end);
+    } else {
+        tvl_text_back_lines(obj, obj->page_lines + 1);
+        for (;;) {
+            found = contains(tvl_text_get_line(obj), pattern);
+            if (found || obj->at_begin) break;
+            tvl_text_back_lines(obj, 2);
+        }
+    }
+    if (found) {
+        tvl_text_back_lines(obj, 1);
+        return true;
+    }
+    set_position(obj, position - block_bytes);
+    tvl_text_read_block(obj);
+    obj->cursor = cursor;
+    obj->at_begin = at_begin;
+    obj->at_end = at_end;
+    tvl_text_back_lines(obj, obj->page_lines);
+    return false;
+}
+
+tvl_text_span tvl_text_visible_span(const int *columns, int length, int left_column, int usable) {
+    int first = 0;
+    for (int i = 0; i < length && columns[i] < left_column; ++i) first = i;
+    int last = first;
+    for (int i = first; i <= length && columns[i] - columns[first] < usable; ++i) last = i;
+    return {first, last};
+}
