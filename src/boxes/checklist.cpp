@@ -1,7 +1,460 @@
+// The checklist and the radio list: building the items, the layout and
+// drawing, the key loop and the answer.
 #include "boxes/checklist.h"
 
-#include "screen/exit.h"
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <curses.h>
+#include <strings.h>
 
-int tavlet_checklist(const char *, const char *, int, int, int, int, char **, int check) {
-    tvl_fatal("%s is not available in this build", check ? "--checklist" : "--radiolist");
+#include "boxes/buttons.h"
+#include "boxes/list_common.h"
+#include "config/trace.h"
+#include "front/result.h"
+#include "front/settings.h"
+#include "input/bindings.h"
+#include "input/keys.h"
+#include "input/mouse.h"
+#include "screen/colors.h"
+#include "screen/columns.h"
+#include "screen/exit.h"
+#include "screen/scroll.h"
+#include "screen/sizing.h"
+#include "screen/windows.h"
+
+namespace {
+
+// The k-th character is shown in the mark of an item in state k.
+constexpr const char marks[] = " *";
+constexpr int mark_states = sizeof marks - 1;
+
+// Rows the box needs besides its prompt and list: the list frame, a spare
+// row, the button rule, the buttons and the box frame's bottom.
+constexpr int check_box_rows = 5;
+// Share of the room the tag column keeps when tags and texts do not fit
+// side by side.
+constexpr double tag_share = 0.25;
+// The mark, as "[*]" or "(*)", and the blank after it.
+constexpr int mark_columns = 4;
+
+// The box's moves through its list.
+constexpr tvl_list_action check_moves[] = {
+    {TVLK_ITEM_FIRST, TVL_STEP_FIRST},    {TVLK_ITEM_LAST, TVL_STEP_LAST},
+    {TVLK_PAGE_NEXT, TVL_STEP_PAGE_NEXT}, {TVLK_PAGE_PREV, TVL_STEP_PAGE_PREV},
+    {TVLK_ITEM_NEXT, TVL_STEP_ITEM_NEXT}, {TVLK_ITEM_PREV, TVL_STEP_ITEM_PREV},
+    {0, TVL_STEP_FIRST},
+};
+
+struct check_layout {
+    WINDOW *box;
+    int height, width;  // of the box
+    char *prompt;       // the box's copy, freed by the box
+    int box_y, box_x;   // the list frame inside the box
+    int check_x;        // columns of the mark and of the item text in the list
+    int item_x;
+    int check_flag;     // 1 checklist, 0 radio list
+    int use_height;     // rows and columns of the list window
+    int use_width;
+    WINDOW *list;
+    tvl_list_item *items;
+    int item_no;
+    const char *marks;
+};
+
+// What the box is laid out for; the sizes are the ones the script asked
+// for, used again after a resize.
+struct check_request {
+    const char *title;
+    const char *prompt;
+    int height;
+    int width;
+    int list_height;
+    tvl_list_item *items;
+    int item_no;
+    int check;
+    const char **labels;
+};
+
+// Labels stop at the end of the list row. A label with its hot key takes
+// one column more than its limit.
+int label_limit(WINDOW *list, bool hot) {
+    return std::max(getmaxx(list) - getcurx(list) - (hot ? 1 : 0), 0);
+}
+
+void draw_item(const check_layout &layout, const tvl_list_item &item, int row, bool selected) {
+    WINDOW *list = layout.list;
+    const int saved = tvl_window_attr(list);
+    const bool show_tag = !tavlet_vars.no_tags && !tavlet_vars.no_items;
+    const char *column_text = tavlet_vars.no_items ? item.name : item.text;
+
+    wattrset(list, tvl_attr(TVL_MENUBOX));
+    if (wmove(list, row, 0) != ERR)
+        for (int i = 0; i < layout.use_width; ++i) waddch(list, ' ');
+
+    wmove(list, row, layout.check_x);
+    wattrset(list, tvl_attr(selected ? TVL_CHECK_SELECTED : TVL_CHECK));
+    const int state = std::clamp(item.state, 0, mark_states - 1);
+    wprintw(list, layout.check_flag ? "[%c]" : "(%c)", layout.marks[state]);
+    wattrset(list, tvl_attr(TVL_MENUBOX));
+    waddch(list, ' ');
+
+    if (show_tag) tvl_list_label(list, item.name, label_limit(list, true), true, selected);
+    wmove(list, row, layout.item_x);
+    tvl_list_label(list, column_text, label_limit(list, !show_tag), !show_tag, selected);
+    if (selected) tvl_item_help_line(item.help);
+    wattrset(list, saved);
+}
+
+// The shown items, the current one highlighted, and the scroll indicators
+// on the list frame; the box window's cursor stays put.
+void draw_page(const check_layout &layout, const tvl_list_view &view) {
+    int y, x;
+    getyx(layout.box, y, x);
+    for (int i = 0; i < view.max_choice && view.scroll_top + i < layout.item_no; ++i)
+        draw_item(layout, layout.items[view.scroll_top + i], i, i == view.choice);
+    wnoutrefresh(layout.list);
+    tvl_scroll_indicator(layout.box, view.scroll_top, view.scroll_top, view.scroll_top + view.max_choice,
+                         layout.item_no, layout.box_x + layout.check_x, layout.box_x + layout.use_width,
+                         layout.box_y, layout.box_y + layout.use_height + 1, tvl_attr(TVL_MENUBOX_BORDER),
+                         tvl_attr(TVL_MENUBOX_BORDER2));
+    wmove(layout.box, y, x);
+    wrefresh(layout.box);
+}
+
+void draw_buttons(const check_layout &layout, const char **labels, int button) {
+    tvl_draw_buttons(layout.box, layout.height - 2, 0, labels, button, false, layout.width);
+}
+
+// Highlights list row n (scrolling when it lies outside the shown rows).
+void move_to(const check_layout &layout, tvl_list_view *view, int row) {
+    if (tvl_list_move(view, row)) draw_page(layout, *view);
+}
+
+// Space or a click on the current item.
+void toggle_current(const check_layout &layout, const tvl_list_view &view) {
+    const int index = tvl_list_current(view);
+    if (tvl_check_toggle(layout.items, layout.item_no, index, layout.check_flag)) {
+        draw_page(layout, view);
+        return;
+    }
+    int y, x;
+    getyx(layout.box, y, x);
+    draw_item(layout, layout.items[index], view.choice, true);
+    wrefresh(layout.list);
+    wmove(layout.box, y, x);
+}
+
+// Makes and draws the box and its list with item `index` current and the
+// buttons with `button` focused; *view gets what is shown.
+check_layout lay_out(const check_request &request, int index, int button, tvl_list_view *view) {
+    const int item_no = request.item_no;
+    // A size given for the box leaves no spare row under the list; a box
+    // fitted round a list of one row (or of as many rows as fit) does
+    // without it too.
+    const bool fixed = request.height > 1 || request.width > 1;
+    const int drop = request.list_height <= 1 && request.height == 0 && request.width == 0 ? 1 : 0;
+    tvl_list_box_request box_request{request.title, request.prompt, request.height, request.width,
+                                     request.list_height, item_no, check_box_rows - drop,
+                                     tvl_list_min_width(item_no, request.items),
+                                     request.check ? "checklist" : "radiolist", tvl_checklist_bindings,
+                                     request.labels};
+    tvl_list_box box = tvl_list_box_open(box_request);
+
+    check_layout layout{};
+    layout.box = box.window;
+    layout.height = box.height;
+    layout.width = box.width;
+    layout.prompt = box.prompt;
+    layout.box_y = box.prompt_row + 1;
+    layout.box_x = 2;
+    layout.check_flag = request.check;
+    layout.use_width = box.width - 6;
+    layout.use_height = tvl_list_rows(box.height, box.prompt_row, fixed || drop != 0);
+    layout.items = request.items;
+    layout.item_no = item_no;
+    layout.marks = marks;
+    layout.list = tvl_list_window_open(layout.box, layout.box_y + 1, layout.box_x + 1, &layout.use_height,
+                                       &layout.use_width);
+    tvl_list_frame(layout.box, layout.box_y, layout.box_x, layout.use_height, layout.use_width);
+
+    const tvl_check_columns columns =
+        tvl_check_place_columns(layout.use_width, tvl_list_widest_name(item_no, request.items),
+                                tvl_list_widest_text(item_no, request.items));
+    layout.check_x = columns.check_x;
+    layout.item_x = columns.item_x;
+
+    view->item_no = item_no;
+    view->max_choice = std::max(std::min(item_no, layout.use_height), 1);
+    tvl_list_show_index(view, index);
+
+    draw_page(layout, *view);
+    tvl_list_region(layout.box, layout.box_y, layout.box_x, layout.use_height, layout.use_width);
+    draw_buttons(layout, request.labels, button);
+    tvl_trace_win(layout.box);
+    return layout;
+}
+
+void trace_arguments(const char *title, const char *prompt, int height, int width, int list_height,
+                     int item_no, int check, int current) {
+    tvl_trace_msg("# %s args:\n", check ? "checklist" : "radiolist");
+    tvl_trace_2s("title", title);
+    tvl_trace_2s("message", prompt);
+    tvl_trace_2n("height", height);
+    tvl_trace_2n("width", width);
+    tvl_trace_2n("lheight", list_height);
+    tvl_trace_2n("llength", item_no);
+    tvl_trace_2s("states", nullptr);
+    tvl_trace_2n("flag", check);
+    tvl_trace_2n("current", current);
+}
+
+// The tags of the items that are on, in item order: each followed by the
+// separator with --separate-output, else separated from what comes before.
+void add_selected_tags(const tvl_list_item *items, int item_no, int check, bool separate) {
+    for (int i = 0; i < item_no; ++i) {
+        if (items[i].state == 0) continue;
+        if (separate) {
+            tvl_add_string(items[i].name);
+            tvl_add_separator();
+            continue;
+        }
+        if (tvl_need_separator()) tvl_add_separator();
+        if (check)
+            tvl_add_quoted(items[i].name);
+        else
+            tvl_add_string(items[i].name);
+    }
+}
+
+}  // namespace
+
+void tvl_checklist_fill(tvl_list_item *items, int item_count, char **tokens) {
+    for (int i = 0; i < item_count; ++i) {
+        items[i].name = *tokens++;
+        items[i].text = tavlet_vars.no_items ? tvl_empty_text() : *tokens++;
+        items[i].state = strcasecmp(*tokens++, "on") == 0 ? 1 : 0;
+        items[i].help = tavlet_vars.item_help ? *tokens++ : tvl_empty_text();
+    }
+}
+
+void tvl_radio_keep_first(tvl_list_item *items, int item_no) {
+    bool seen = false;
+    for (int i = 0; i < item_no; ++i) {
+        if (items[i].state == 0) continue;
+        if (seen) items[i].state = 0;
+        seen = true;
+    }
+}
+
+bool tvl_check_toggle(tvl_list_item *items, int item_no, int index, int check) {
+    if (index < 0 || index >= item_no) return false;
+    tvl_list_item &item = items[index];
+    if (check) {
+        item.state = (item.state + 1) % mark_states;
+        return false;
+    }
+    for (int i = 0; i < item_no; ++i)
+        if (i != index) items[i].state = 0;
+    if (item.state != 0) return false;
+    item.state = 1;
+    return true;
+}
+
+tvl_check_columns tvl_check_place_columns(int use_width, int name_width, int text_width) {
+    // Room for the columns besides the mark and its blank, and the margins.
+    const int room = use_width - 6;
+    int check_x, item_x;
+    if (tavlet_vars.no_tags || tavlet_vars.no_items) {
+        const int shown = tavlet_vars.no_tags ? text_width : name_width;
+        check_x = (room - std::min(shown, use_width)) / 2;
+        item_x = check_x + mark_columns;
+    } else {
+        const tvl_list_columns fit = tvl_list_fit_columns(room, name_width, text_width, tag_share);
+        check_x = fit.offset;
+        item_x = check_x + mark_columns + fit.name_width + 2;
+    }
+    // A text wider than the list would put the mark left of the list
+    // window; the mark starts the row instead and the rest moves with it.
+    if (check_x < 0) {
+        item_x -= check_x;
+        check_x = 0;
+    }
+    return {check_x, item_x};
+}
+
+int tvl_checklist_answer(int code, const tvl_list_item *items, int item_no, int current, int check) {
+    const bool separate = check && tavlet_vars.separate_output;
+    switch (code) {
+    case TVL_OK:
+    case TVL_EXTRA:
+        add_selected_tags(items, item_no, check, separate);
+        tvl_add_last_key(separate ? 1 : 0);
+        break;
+    case TVL_HELP:
+    case TVL_ITEM_HELP: {
+        const char *text = nullptr;
+        tvl_add_help_listitem(&code, &text, &items[current]);
+        if (!tavlet_vars.help_status) {
+            tvl_add_string(text);
+            break;
+        }
+        if (separate) {
+            tvl_add_string(text);
+            tvl_add_separator();
+        } else {
+            tvl_add_quoted(text);
+        }
+        add_selected_tags(items, item_no, check, separate);
+        tvl_add_last_key(separate ? 1 : 0);
+        break;
+    }
+    default:
+        break;
+    }
+    return code;
+}
+
+int tvl_checklist(const char *title, const char *prompt, int height, int width, int list_height,
+                  int item_no, tvl_list_item *items, int check, int *current) {
+    trace_arguments(title, prompt, height, width, list_height, item_no, check, *current);
+    // The answer counts as output, so the driver separates it from an
+    // earlier box's.
+    ++tavlet_state.output_count;
+
+    int button = tavlet_state.visit_items ? -1 : tvl_default_button();
+    const char **labels = tvl_ok_labels();
+    // The letters belong to the items.
+    tavlet_state.plain_buttons = true;
+    if (!check) tvl_radio_keep_first(items, item_no);
+
+    const check_request request{title, prompt, height, width, list_height, items, item_no, check, labels};
+    tvl_list_view view{};
+    check_layout layout = lay_out(request, tvl_default_index(items), button, &view);
+
+    int result = -2;
+    while (result == -2) {
+        if (button < 0)
+            wmove(layout.box, layout.box_y + view.choice + 1, layout.box_x + layout.check_x + 2);
+        int fkey = 0;
+        int key = tvl_mouse_getc(layout.box, &fkey);
+        int code;
+        if (tvl_result_key(key, fkey, &code) && !tvl_button_key(code, &button, &key, &fkey)) {
+            result = code;
+            break;
+        }
+        const int index = tvl_list_current(view);
+
+        if (fkey != 0 && key >= TVL_LIST_ROW_CLICK) {
+            const int row = key - TVL_LIST_ROW_CLICK;
+            if (row >= view.max_choice) {
+                beep();
+                continue;
+            }
+            view.choice = row;
+            draw_page(layout, view);
+            toggle_current(layout, view);
+            continue;
+        }
+        if (fkey != 0 && key >= TVL_MOUSE_BASE) {
+            const int clicked = key - TVL_MOUSE_BASE;
+            if (clicked <= 256) {
+                code = tvl_ok_buttoncode(clicked);
+                if (code >= 0)
+                    result = code;
+                else
+                    beep();
+                continue;
+            }
+            // The scroll arrows give the page keys' codes: they act as
+            // those keys are bound.
+            int as_function_key = 1;
+            key = tvl_map_key(layout.box, clicked, &as_function_key);
+        }
+
+        if (fkey != 0 && key == TVLK_TOGGLE) {
+            toggle_current(layout, view);
+            continue;
+        }
+        if (fkey == 0) {
+            if (button < 0 || !tavlet_state.visit_items) {
+                const int found =
+                    tvl_list_hotkey_index(items, item_no, index, tvl_last_key(), tavlet_vars.no_tags);
+                if (found >= 0) {
+                    tvl_reset_last_key();
+                    move_to(layout, &view, found - view.scroll_top);
+                    continue;
+                }
+            } else {
+                const int chosen = tvl_char_to_button(labels);
+                if (chosen >= 0) {
+                    button = chosen;
+                    draw_buttons(layout, labels, button);
+                    ungetch('\n');
+                    continue;
+                }
+            }
+            const int row = tvl_list_digit_row(key, view.max_choice);
+            if (row >= 0)
+                move_to(layout, &view, row);
+            else
+                beep();
+            continue;
+        }
+
+        tvl_list_step step;
+        if (tvl_list_action_step(check_moves, key, &step)) {
+            int row;
+            if (tvl_list_step_row(view, step, &row)) move_to(layout, &view, row);
+            continue;
+        }
+        switch (key) {
+        case TVLK_FIELD_NEXT:
+        case TVLK_FIELD_PREV:
+            button = key == TVLK_FIELD_NEXT ? tvl_next_button(labels, button) : tvl_prev_button(labels, button);
+            draw_buttons(layout, labels, button);
+            break;
+        case TVLK_ENTER:
+            if (tavlet_vars.no_ok) {
+                result = TVL_OK;
+                break;
+            }
+            [[fallthrough]];
+        case TVLK_LEAVE:
+            // No button answering to the focus ends the box with ERROR.
+            result = tvl_ok_buttoncode(button);
+            break;
+        case KEY_RESIZE:
+            // The current item is the default of the new layout, which is
+            // made for the size asked for at the start.
+            tvl_after_resize(layout.box);
+            free(layout.prompt);
+            tvl_unbind_window(layout.box);
+            tvl_reset_screen(layout.box);
+            layout = lay_out(request, index, button, &view);
+            break;
+        default:
+            break;
+        }
+    }
+
+    tvl_window_close(layout.box);
+    tvl_mouse_clear();
+    free(layout.prompt);
+    *current = tvl_list_current(view);
+    return result;
+}
+
+int tavlet_checklist(const char *title, const char *prompt, int height, int width, int list_height,
+                     int item_count, char **tokens, int check) {
+    auto *items = static_cast<tvl_list_item *>(calloc(static_cast<size_t>(item_count) + 1, sizeof(tvl_list_item)));
+    if (items == nullptr) tvl_fatal("cannot allocate memory in tavlet_checklist");
+    tvl_checklist_fill(items, item_count, tokens);
+    tvl_align_columns(&items[0].text, sizeof(tvl_list_item), item_count);
+    int current = 0;
+    int result = tvl_checklist(title, prompt, height, width, list_height, item_count, items, check, &current);
+    result = tvl_checklist_answer(result, items, item_count, current, check);
+    tvl_free_aligned(&items[0].text, sizeof(tvl_list_item), item_count);
+    free(items);
+    return result;
 }

@@ -1,6 +1,44 @@
-// The checklist and the radio list.
+// The checklist and the radio list: a prompt over a framed, scrolling list
+// whose items carry a mark the user turns on and off, and a row of buttons.
+// The answer is the tags of the items that are on; in the radio list
+// exactly one item is on.
 #pragma once
 
-// check 1: a checklist (any number of items on); 0: a radio list (one).
+#include "screen/list_item.h"
+
+// items: the item words (tag, item text unless --no-items, status, help
+// with --item-help), item_count items of them. check 1: a checklist (any
+// number of items on); 0: a radio list (one).
 int tavlet_checklist(const char *title, const char *prompt, int height, int width, int list_height,
                      int item_count, char **items, int check);
+
+// The box itself: changes the items' states as the user works and returns
+// the exit code; *current gets the index of the item current at the end.
+int tvl_checklist(const char *title, const char *prompt, int height, int width, int list_height,
+                  int item_no, tvl_list_item *items, int check, int *current);
+
+// --- Pieces of the box, exposed for tests ---------------------------------
+
+// Fills item_count items from their words; a status of "on" in any case
+// turns the item on, anything else leaves it off.
+void tvl_checklist_fill(tvl_list_item *items, int item_count, char **tokens);
+// A radio list starts with at most one item on: the first of those that
+// are on.
+void tvl_radio_keep_first(tvl_list_item *items, int item_no);
+// Space on item `index`: a checklist item flips; a radio item turns on and
+// every other item off (one that is on stays on). True when items other
+// than this one may have changed, so that the whole page needs drawing.
+bool tvl_check_toggle(tvl_list_item *items, int item_no, int index, int check);
+
+// Columns in the list window of the mark and of the item text (the tag
+// follows the mark and its blank).
+struct tvl_check_columns {
+    int check_x;
+    int item_x;
+};
+tvl_check_columns tvl_check_place_columns(int use_width, int name_width, int text_width);
+
+// Writes the answer of a box that ended with `code`, current being the
+// index of the current item; returns the exit code (Help with --item-help
+// becomes ITEM_HELP).
+int tvl_checklist_answer(int code, const tvl_list_item *items, int item_no, int current, int check);

@@ -54,6 +54,15 @@ int tvl_list_rows(int height, int prompt_row, bool fixed) {
     return std::max(height - prompt_row - (fixed ? 6 : 7), 1);
 }
 
+WINDOW *tvl_list_window_open(WINDOW *box, int y, int x, int *rows, int *columns) {
+    const int height = getmaxy(box), width = getmaxx(box);
+    const int top = std::min(y, height - 1);
+    const int left = std::min(x, width - 1);
+    *rows = std::clamp(*rows, 1, std::max(height - top, 1));
+    *columns = std::clamp(*columns, 1, std::max(width - left, 1));
+    return tvl_subwindow_in(box, *rows, *columns, std::max(top, 0), std::max(left, 0));
+}
+
 void tvl_list_frame(WINDOW *box, int y, int x, int rows, int columns) {
     tvl_frame_ex(box, y, x, rows + 2, columns + 2, tvl_attr(TVL_MENUBOX), tvl_attr(TVL_MENUBOX_BORDER),
                  tvl_attr(TVL_MENUBOX_BORDER2));

@@ -53,6 +53,11 @@ tvl_list_box tvl_list_box_open(const tvl_list_box_request &request);
 // fixed boxes (a size was given) have no spare row under the list. At
 // least 1.
 int tvl_list_rows(int height, int prompt_row, bool fixed);
+// The list window at (y, x) of the box, *rows by *columns but clipped to
+// the box (and at least one cell), so that a box too small for its list
+// still gets a window to draw in; *rows and *columns get the size it has.
+// Null when curses refuses it.
+WINDOW *tvl_list_window_open(WINDOW *box, int y, int x, int *rows, int *columns);
 // The frame around the list window at (y, x) of the box, and the click
 // region over the list's rows, one code per screen row.
 void tvl_list_frame(WINDOW *box, int y, int x, int rows, int columns);

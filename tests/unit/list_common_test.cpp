@@ -6,7 +6,9 @@
 
 #include "boxes/list_common.h"
 #include "boxes/menu.h"
+#include "curses_screen.h"
 #include "screen/list_item.h"
+#include "screen/windows.h"
 #include "settings_reset.h"
 
 namespace {
@@ -152,6 +154,29 @@ TEST_F(ListCommon, ListRowsFollowTheBoxHeight) {
     EXPECT_EQ(tvl_list_rows(15, 1, true), 8);
     EXPECT_EQ(tvl_list_rows(15, 1, false), 7);
     EXPECT_EQ(tvl_list_rows(5, 1, true), 1);  // never less than one row
+}
+
+TEST(ListWindow, ClippedToTheBoxItSitsIn) {
+    curses_screen screen("xterm");
+    ASSERT_TRUE(screen.started());
+    WINDOW *box = newwin(10, 30, 2, 4);
+    int rows = 20, columns = 24;
+    WINDOW *list = tvl_list_window_open(box, 3, 3, &rows, &columns);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(rows, 7);  // the rows left under row 3
+    EXPECT_EQ(columns, 24);
+    EXPECT_EQ(getbegy(list), 5);
+    EXPECT_EQ(getbegx(list), 7);
+    // A list that would start beyond the box keeps one cell at its edge.
+    rows = 0;
+    columns = 5;
+    WINDOW *edge = tvl_list_window_open(box, 12, 40, &rows, &columns);
+    ASSERT_NE(edge, nullptr);
+    EXPECT_EQ(rows, 1);
+    EXPECT_EQ(columns, 1);
+    EXPECT_EQ(getbegy(edge), 11);
+    EXPECT_EQ(getbegx(edge), 33);
+    tvl_window_destroy(box);
 }
 
 }  // namespace
