@@ -3,11 +3,20 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "boxes/calendar.h"
 #include "boxes/checklist.h"
+#include "boxes/form.h"
+#include "boxes/fselect.h"
+#include "boxes/gauge.h"
 #include "boxes/inputbox.h"
 #include "boxes/menu.h"
+#include "boxes/mixedgauge.h"
 #include "boxes/msgbox.h"
+#include "boxes/pause.h"
+#include "boxes/progressbox.h"
+#include "boxes/rangebox.h"
 #include "boxes/textbox.h"
+#include "boxes/timebox.h"
 #include "front/settings.h"
 #include "screen/exit.h"
 
@@ -123,28 +132,28 @@ int call_buildlist(const char *, char **tokens, int *consumed) { return call_opt
 int call_treeview(const char *, char **tokens, int *consumed) { return call_optional_list(tokens, 3, consumed); }
 
 int form_group(int fields) { return fields + (tavlet_vars.item_help ? 1 : 0); }
-int call_form(const char *, char **tokens, int *consumed) {
-    items_of(tokens, form_group(8), consumed);
-    not_built(tokens);
+int call_form(const char *title, char **tokens, int *consumed) {
+    item_list list = items_of(tokens, form_group(8), consumed);
+    return tavlet_form(title, list.box.text, list.box.height, list.box.width, list.list_height, list.count, list.items);
 }
-int call_passwordform(const char *title, char **tokens, int *consumed) { return call_form(title, tokens, consumed); }
-int call_mixedform(const char *, char **tokens, int *consumed) {
-    items_of(tokens, form_group(9), consumed);
-    not_built(tokens);
+// The password form is the form with every field hidden.
+int call_passwordform(const char *title, char **tokens, int *consumed) {
+    int saved = tavlet_vars.formitem_type;
+    tavlet_vars.formitem_type = 1;
+    int result = call_form(title, tokens, consumed);
+    tavlet_vars.formitem_type = saved;
+    return result;
 }
-int call_mixedgauge(const char *, char **tokens, int *consumed) {
-    items_of(tokens, 2, consumed);
-    not_built(tokens);
+int call_mixedform(const char *title, char **tokens, int *consumed) {
+    item_list list = items_of(tokens, form_group(9), consumed);
+    return tavlet_mixedform(title, list.box.text, list.box.height, list.box.width, list.list_height, list.count,
+                            list.items);
 }
-
-// Boxes whose last tokens may be left out: tokens first_number to
-// last_number are numbers when given; consumed is the token count.
-int call_with_optional_tokens(char **tokens, int *consumed, int first_number, int last_number) {
-    int count = count_tokens(tokens);
-    text_and_size(tokens);
-    for (int k = first_number; k <= last_number; ++k) optional_number(tokens, count, k, -1);
-    *consumed = count;
-    not_built(tokens);
+int call_mixedgauge(const char *title, char **tokens, int *consumed) {
+    item_list list = items_of(tokens, 2, consumed);
+    // Token 4 is the overall percentage here, not a list height.
+    return tavlet_mixedgauge(title, list.box.text, list.box.height, list.box.width, list.list_height, list.count,
+                             list.items);
 }
 
 // The input and password boxes: the initial text may be left out.
@@ -156,27 +165,95 @@ int call_entry_box(const char *title, char **tokens, int *consumed, int password
 }
 int call_inputbox(const char *title, char **tokens, int *consumed) { return call_entry_box(title, tokens, consumed, 0); }
 int call_passwordbox(const char *title, char **tokens, int *consumed) { return call_entry_box(title, tokens, consumed, 1); }
-int call_gauge(const char *, char **tokens, int *consumed) { return call_with_optional_tokens(tokens, consumed, 4, 4); }
-int call_pause(const char *, char **tokens, int *consumed) { return call_with_optional_tokens(tokens, consumed, 4, 4); }
-int call_calendar(const char *, char **tokens, int *consumed) { return call_with_optional_tokens(tokens, consumed, 4, 6); }
-int call_timebox(const char *title, char **tokens, int *consumed) { return call_calendar(title, tokens, consumed); }
-int call_rangebox(const char *, char **tokens, int *consumed) { return call_with_optional_tokens(tokens, consumed, 4, 6); }
-int call_dselect(const char *, char **tokens, int *consumed) { return call_with_optional_tokens(tokens, consumed, 0, -1); }
-int call_fselect(const char *title, char **tokens, int *consumed) { return call_dselect(title, tokens, consumed); }
 
-// Program and progress boxes: the text may be left out; the height and
-// width are always the last two tokens.
-int call_piped(char **tokens, int *consumed) {
+int call_gauge(const char *title, char **tokens, int *consumed) {
     int count = count_tokens(tokens);
-    token_number(tokens, count - 2);
-    token_number(tokens, count - 1);
+    sized_text box = text_and_size(tokens);
+    int percent = optional_number(tokens, count, 4, 0);
     *consumed = count;
-    not_built(tokens);
+    return tavlet_gauge(title, box.text, box.height, box.width, percent);
+}
+int call_pause(const char *title, char **tokens, int *consumed) {
+    sized_text box = text_and_size(tokens);
+    int seconds = token_number(tokens, 4);
+    *consumed = count_tokens(tokens);
+    return tvl_pause(title, box.text, box.height, box.width, seconds);
 }
 
-int call_prgbox(const char *, char **tokens, int *consumed) { return call_piped(tokens, consumed); }
-int call_programbox(const char *, char **tokens, int *consumed) { return call_piped(tokens, consumed); }
-int call_progressbox(const char *, char **tokens, int *consumed) { return call_piped(tokens, consumed); }
+// Calendar and time box: each part of the date or time may be left out
+// (-1), from the last one on.
+struct three_numbers {
+    int first, second, third;
+};
+three_numbers optional_three(char **tokens, int count) {
+    return {optional_number(tokens, count, 4, -1), optional_number(tokens, count, 5, -1),
+            optional_number(tokens, count, 6, -1)};
+}
+int call_calendar(const char *title, char **tokens, int *consumed) {
+    int count = count_tokens(tokens);
+    sized_text box = text_and_size(tokens);
+    three_numbers date = optional_three(tokens, count);
+    *consumed = count;
+    return tvl_calendar(title, box.text, box.height, box.width, date.first, date.second, date.third);
+}
+int call_timebox(const char *title, char **tokens, int *consumed) {
+    int count = count_tokens(tokens);
+    sized_text box = text_and_size(tokens);
+    three_numbers time = optional_three(tokens, count);
+    *consumed = count;
+    return tvl_timebox(title, box.text, box.height, box.width, time.first, time.second, time.third);
+}
+int call_rangebox(const char *title, char **tokens, int *consumed) {
+    int count = count_tokens(tokens);
+    sized_text box = text_and_size(tokens);
+    int minimum = token_number(tokens, 4);
+    int maximum = optional_number(tokens, count, 5, 0);
+    int value = optional_number(tokens, count, 6, minimum);
+    *consumed = count;
+    return tavlet_rangebox(title, box.text, box.height, box.width, minimum, maximum, value);
+}
+
+// File and directory selectors: a fifth token is accepted and ignored.
+int call_dselect(const char *title, char **tokens, int *consumed) {
+    sized_text box = text_and_size(tokens);
+    *consumed = count_tokens(tokens);
+    return tavlet_dselect(title, box.text, box.height, box.width);
+}
+int call_fselect(const char *title, char **tokens, int *consumed) {
+    sized_text box = text_and_size(tokens);
+    *consumed = count_tokens(tokens);
+    return tavlet_fselect(title, box.text, box.height, box.width);
+}
+
+// Program, progress and command boxes: the text may be left out; the
+// height and width are always the last two tokens.
+struct piped_box {
+    const char *text;
+    int height;
+    int width;
+    int count;
+};
+piped_box piped_arguments(char **tokens, int full_count) {
+    int count = count_tokens(tokens);
+    return {count == full_count ? tokens[1] : "", token_number(tokens, count - 2), token_number(tokens, count - 1),
+            count};
+}
+
+int call_prgbox(const char *title, char **tokens, int *consumed) {
+    piped_box box = piped_arguments(tokens, 5);
+    *consumed = box.count;
+    return tavlet_prgbox(title, box.text, tokens[box.count - 3], box.height, box.width, 1);
+}
+// Reads the piped data, which no later box can read again.
+int call_piped_stream(const char *title, char **tokens, int *consumed, int pause) {
+    piped_box box = piped_arguments(tokens, 4);
+    *consumed = box.count;
+    int result = tvl_progressbox(title, box.text, box.height, box.width, pause, tavlet_state.pipe_input);
+    tavlet_state.pipe_input = nullptr;
+    return result;
+}
+int call_programbox(const char *title, char **tokens, int *consumed) { return call_piped_stream(title, tokens, consumed, 1); }
+int call_progressbox(const char *title, char **tokens, int *consumed) { return call_piped_stream(title, tokens, consumed, 0); }
 
 }  // namespace
 

@@ -1,0 +1,5 @@
+#include "boxes/timebox.h"
+
+#include "screen/exit.h"
+
+int tvl_timebox(const char *, const char *, int, int, int, int, int) { tvl_fatal("%s is not available in this build", "--timebox"); }
