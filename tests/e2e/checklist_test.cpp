@@ -1,0 +1,442 @@
+// The checklist and the radio list as a script and its user meet them: the
+// marks on the screen, the keys and clicks that move and toggle them, the
+// answer on stderr and the exit status.
+#include "harness.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+namespace tavlet::e2e {
+namespace {
+
+Options on_terminal() { return Options().with_stdout_on_terminal(); }
+
+std::vector<std::string> with_box(std::vector<std::string> options, std::vector<std::string> box) {
+    options.insert(options.end(), box.begin(), box.end());
+    return options;
+}
+
+// Ten items, four rows shown; apple and cherry start on.
+std::vector<std::string> fruit(std::vector<std::string> options = {}, const char* box = "--checklist",
+                               std::vector<std::string> states = {"on", "off", "ON", "off", "off", "off", "off",
+                                                                  "off", "off", "off"}) {
+    std::vector<std::string> args = std::move(options);
+    for (const char* word : {"--title", "Fruit", box, "Pick some", "0", "0", "4"}) args.push_back(word);
+    const char* pairs[][2] = {{"apple", "Red"},    {"banana", "Yellow"}, {"cherry", "Dark red"}, {"date", "Brown"},
+                              {"elder", "Black"},  {"fig", "Purple"},    {"grape", "Green"},     {"hazel", "Nut"},
+                              {"iris", "Flower"},  {"jujube", "Red date"}};
+    for (int i = 0; i < 10; ++i) {
+        args.push_back(pairs[i][0]);
+        args.push_back(pairs[i][1]);
+        args.push_back(states[i]);
+    }
+    return args;
+}
+
+const std::vector<std::string> all_off(10, "off");
+
+std::string joined(const std::vector<std::string>& words) {
+    std::string text;
+    for (const auto& word : words) text += word + " ";
+    return text;
+}
+
+ExitResult finish(Process& run) {
+    ExitResult result = run.wait_exit();
+    EXPECT_EQ(run.terminal_restored(), "") << run.screen_dump();
+    return result;
+}
+
+// Waits for the box to be drawn with its cursor on the buttons or the list.
+testing::AssertionResult drawn(Process& run, std::string_view text) {
+    if (auto shown = run.wait_for_text(text); !shown) return shown;
+    return run.wait_until([](const Process& p) { return p.find_text(">").has_value() && p.cursor().row > 0; },
+                          "the buttons drawn");
+}
+
+// The current item's mark is white on blue, its tag yellow on blue with a
+// red first letter; other rows are black on white with a blue tag.
+testing::AssertionResult highlighted(const Process& run, int row, int mark_col, int tag_col) {
+    Cell mark = run.cell(row, mark_col + 1), key = run.cell(row, tag_col), tag = run.cell(row, tag_col + 1);
+    if (mark.fg == color::white && mark.bg == color::blue && key.fg == color::red && key.bg == color::blue &&
+        tag.fg == color::yellow && tag.bg == color::blue)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "row " << row << " is not highlighted\n" << run.screen_dump();
+}
+
+testing::AssertionResult plain_row(const Process& run, int row, int mark_col, int tag_col) {
+    Cell mark = run.cell(row, mark_col + 1), key = run.cell(row, tag_col), tag = run.cell(row, tag_col + 1);
+    if (mark.fg == color::black && mark.bg == color::white && key.fg == color::red && key.bg == color::white &&
+        tag.fg == color::blue && tag.bg == color::white)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "row " << row << " is not a plain row\n" << run.screen_dump();
+}
+
+TEST(Checklist, MarksShowTheStatesAndSpaceTogglesTheCurrentItem) {
+    Process run = start(fruit(), on_terminal());
+    ASSERT_TRUE(drawn(run, "Yellow"));
+    EXPECT_TRUE(run.shows(5, 24, R"(
+┌──────────Fruit─────────────┐
+│ Pick some                  │
+│ ┌────────────────────────┐ │
+│ │  [*] apple   Red       │ │
+│ │  [ ] banana  Yellow    │ │
+│ │  [*] cherry  Dark red  │ │
+│ │  [ ] date    Brown     │ │
+│ └──────v(+)──────40%─────┘ │
+│                            │
+├────────────────────────────┤
+│   <  OK  >  <Cancel>       │
+└────────────────────────────┘
+)")) << run.screen_dump();
+    EXPECT_TRUE(highlighted(run, 8, 29, 33));
+    EXPECT_TRUE(plain_row(run, 9, 29, 33));
+    EXPECT_EQ(run.cell(12, 33).fg, color::green);  // the arrow follows the mark's column
+
+    // Space twice leaves an item as it was.
+    run.send_key(key::text(" "));
+    ASSERT_TRUE(run.wait_for_text("[ ] apple")) << run.screen_dump();
+    EXPECT_TRUE(highlighted(run, 8, 29, 33));
+    run.send_key(key::text(" "));
+    ASSERT_TRUE(run.wait_for_text("[*] apple")) << run.screen_dump();
+    run.send_keys({key::down, key::text(" ")});
+    ASSERT_TRUE(run.wait_for_text("[*] banana")) << run.screen_dump();
+    EXPECT_TRUE(highlighted(run, 9, 29, 33));
+    EXPECT_TRUE(plain_row(run, 8, 29, 33));
+    // Items scrolled out of sight keep their marks.
+    run.send_keys({key::end, key::text(" "), key::home});
+    ASSERT_TRUE(run.wait_until([](const Process& p) { return highlighted(p, 8, 29, 33); }, "back on apple"));
+    run.send_key(key::enter);
+    ExitResult result = finish(run);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.stderr_text, "apple banana cherry jujube");
+}
+
+TEST(RadioList, OnlyOneItemIsEverOn) {
+    Process run = start(fruit({}, "--radiolist", {"off", "on", "off", "on", "on", "off", "off", "off", "off", "off"}),
+                        on_terminal());
+    ASSERT_TRUE(drawn(run, "Yellow"));
+    // Of the items started on only the first is on.
+    EXPECT_TRUE(run.shows(8, 26, R"(
+│  ( ) apple   Red       │
+│  (*) banana  Yellow    │
+│  ( ) cherry  Dark red  │
+│  ( ) date    Brown     │
+)")) << run.screen_dump();
+    run.send_keys({key::down, key::down, key::text(" ")});
+    ASSERT_TRUE(run.wait_for_text("(*) cherry")) << run.screen_dump();
+    EXPECT_TRUE(run.find_text("( ) banana").has_value()) << run.screen_dump();
+    EXPECT_TRUE(highlighted(run, 10, 29, 33));
+    EXPECT_TRUE(plain_row(run, 9, 29, 33));
+    // Space on the item that is on leaves it on.
+    run.send_key(key::text(" "));
+    run.send_key(key::up);
+    ASSERT_TRUE(run.wait_until([](const Process& p) { return highlighted(p, 9, 29, 33); }, "banana current"));
+    EXPECT_TRUE(run.find_text("(*) cherry").has_value()) << run.screen_dump();
+    run.send_key(key::enter);
+    ExitResult result = finish(run);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.stderr_text, "cherry");
+}
+
+struct AnswerCase {
+    std::vector<std::string> options;
+    std::vector<Key> keys;
+    int status;
+    std::string answer;
+    const char* box = "--checklist";
+};
+
+// "a" and "two words" start on; the keys end the box.
+TEST(Checklist, AnswerHoldsTheTagsThatAreOnAsTheOptionsAsk) {
+    const AnswerCase cases[] = {
+        {{}, {key::enter}, 0, "a \"two words\""},
+        {{}, {key::text(" "), key::enter}, 0, "\"two words\""},
+        {{"--single-quoted"}, {key::enter}, 0, "a 'two words'"},
+        {{"--separate-output"}, {key::enter}, 0, "a\ntwo words\n"},
+        {{"--separate-output", "--quoted"}, {key::enter}, 0, "a\n\"two words\"\n"},
+        {{"--output-separator", ","}, {key::enter}, 0, ",a,\"two words\""},
+        {{"--separate-output", "--output-separator", ","}, {key::enter}, 0, "a,two words,"},
+        {{"--last-key"}, {key::enter}, 0, "a \"two words\" 10"},
+        {{"--last-key", "--separate-output"}, {key::enter}, 0, "a\ntwo words\n10\n"},
+        {{"--extra-button"}, {key::tab, key::enter}, 3, "a \"two words\""},
+        {{"--help-button"}, {key::down, key::back_tab, key::enter}, 2, "HELP two words"},
+        {{"--help-button", "--help-status"}, {key::down, key::back_tab, key::enter}, 2,
+         "HELP \"two words\" a \"two words\""},
+        {{"--help-button", "--help-status", "--separate-output"}, {key::back_tab, key::enter}, 2,
+         "HELP a\na\ntwo words\n"},
+        {{}, {key::tab, key::enter}, 1, ""},
+        {{}, {key::escape}, 255, ""},
+        // With --no-ok Enter answers whatever has the focus; Ctrl-D presses
+        // the focused button.
+        {{"--no-ok"}, {key::enter}, 0, "a \"two words\""},
+        {{"--no-ok"}, {key::ctrl('d')}, 1, ""},
+        {{}, {key::enter}, 0, "two words", "--radiolist"},
+        {{"--quoted"}, {key::enter}, 0, "\"two words\"", "--radiolist"},
+    };
+    for (const auto& c : cases) {
+        const std::string box = c.box;
+        std::vector<std::string> args =
+            with_box(c.options, {box, "Choose", "0", "0", "0", "a", "Alpha", box == "--radiolist" ? "off" : "on",
+                                 "two words", "Beta", "on", "c", "Gamma", "off"});
+        Process run = start(args, on_terminal());
+        ASSERT_TRUE(drawn(run, "Gamma")) << joined(args);
+        for (const Key& k : c.keys) run.send_key(k);
+        ExitResult result = finish(run);
+        EXPECT_EQ(result.status, c.status) << joined(args) << "\n" << run.screen_dump();
+        EXPECT_EQ(result.stderr_text, c.answer) << joined(args);
+    }
+}
+
+TEST(Checklist, NoButtonForTheFocusEndsWithError) {
+    // The list has the focus, and without OK no button answers for it.
+    Process run = start({"--visit-items", "--no-ok", "--checklist", "m", "0", "0", "0", "a", "x", "on"},
+                        on_terminal().with_env("TAVLET_ERROR", "7"));
+    ASSERT_TRUE(run.wait_for_text("[*] a")) << run.screen_dump();
+    run.send_key(key::ctrl('d'));
+    ExitResult result = finish(run);
+    EXPECT_EQ(result.status, 7);
+    EXPECT_EQ(result.stderr_text, "");
+}
+
+// Moves, then space marks the item reached: the answer names it.
+TEST(Checklist, KeysMoveTheCurrentItem) {
+    const AnswerCase cases[] = {
+        {{}, {key::end}, 0, "jujube"},
+        {{}, {key::end, key::home}, 0, "apple"},
+        {{}, {key::text("+"), key::text("+"), key::text("-")}, 0, "banana"},
+        {{}, {key::ctrl('n'), key::ctrl('n'), key::ctrl('p')}, 0, "banana"},
+        {{}, {key::up}, 0, "apple"},
+        {{}, {key::end, key::down}, 0, "jujube"},
+        // Page down lands on the last row; page up goes to the top row
+        // first, and only then scrolls.
+        {{}, {key::page_down}, 0, "elder"},
+        {{}, {key::page_down, key::page_down, key::page_down}, 0, "jujube"},
+        {{}, {key::page_down, key::page_up}, 0, "banana"},
+        {{}, {key::page_down, key::page_up, key::page_up}, 0, "apple"},
+        // Letters search the tags after the current item and wrap round.
+        {{}, {key::text("g")}, 0, "grape"},
+        {{}, {key::text("G")}, 0, "grape"},
+        {{}, {key::text("b"), key::text("a")}, 0, "apple"},
+        {{}, {key::text("3")}, 0, "cherry"},
+        {{"--default-item", "hazel"}, {}, 0, "hazel"},
+        {{"--default-item", "nothing"}, {}, 0, "apple"},
+    };
+    for (const auto& c : cases) {
+        Process run = start(fruit(c.options, "--checklist", all_off), on_terminal());
+        ASSERT_TRUE(drawn(run, "Pick some")) << joined(c.options);
+        for (const Key& k : c.keys) run.send_key(k);
+        run.send_keys({key::text(" "), key::enter});
+        ExitResult result = finish(run);
+        EXPECT_EQ(result.status, c.status) << joined(c.options) << "\n" << run.screen_dump();
+        EXPECT_EQ(result.stderr_text, c.answer) << joined(c.options);
+    }
+}
+
+TEST(Checklist, LettersAndDigitsThatMatchNothingBeep) {
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{}, "5"}, {{}, "0"}, {{}, "z"}, {{"--no-hot-list"}, "g"},
+    };
+    for (const auto& [options, typed] : cases) {
+        Process run = start(fruit(options, "--checklist", all_off), on_terminal());
+        ASSERT_TRUE(drawn(run, "Yellow"));
+        const int bells = run.bell_count();
+        run.send_key(key::text(typed));
+        ASSERT_TRUE(run.wait_until([&](const Process& p) { return p.bell_count() > bells; }, "a beep"))
+            << typed << " " << joined(options);
+        run.send_keys({key::text(" "), key::enter});
+        EXPECT_EQ(finish(run).stderr_text, "apple") << typed << " " << joined(options);
+    }
+}
+
+TEST(Checklist, ClicksMoveAndToggleAndButtonsEndTheBox) {
+    Process run = start(fruit({}, "--checklist", all_off), on_terminal());
+    ASSERT_TRUE(drawn(run, "Yellow"));
+    ASSERT_TRUE(run.click(10, 45));  // cherry: current and on
+    ASSERT_TRUE(run.wait_for_text("[*] cherry")) << run.screen_dump();
+    EXPECT_TRUE(highlighted(run, 10, 29, 33));
+    EXPECT_TRUE(plain_row(run, 8, 29, 33));
+    ASSERT_TRUE(run.click(10, 35));  // the current row toggles too
+    ASSERT_TRUE(run.wait_for_text("[ ] cherry")) << run.screen_dump();
+    ASSERT_TRUE(run.click(9, 30));
+    ASSERT_TRUE(run.wait_for_text("[*] banana")) << run.screen_dump();
+    ASSERT_TRUE(run.click(12, 33));  // the down arrow pages from banana
+    ASSERT_TRUE(run.wait_until([](const Process& p) { return p.find_text("fig").has_value() && highlighted(p, 11, 29, 33); },
+                               "a page down"));
+    EXPECT_TRUE(run.running());
+    ASSERT_TRUE(run.click(15, 30));  // OK
+    ExitResult result = finish(run);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.stderr_text, "banana");
+
+    Process cancel = start(fruit(), on_terminal());
+    ASSERT_TRUE(drawn(cancel, "Yellow"));
+    ASSERT_TRUE(cancel.click(15, 40));
+    ExitResult cancelled = finish(cancel);
+    EXPECT_EQ(cancelled.status, 1);
+    EXPECT_EQ(cancelled.stderr_text, "");
+}
+
+TEST(Checklist, ClickUnderTheLastItemBeeps) {
+    Process run = start({"--checklist", "m", "10", "30", "5", "a", "one", "off", "b", "two", "off"}, on_terminal());
+    ASSERT_TRUE(drawn(run, "two"));
+    auto b = run.find_text("b  two");
+    ASSERT_TRUE(b.has_value()) << run.screen_dump();
+    const int bells = run.bell_count();
+    ASSERT_TRUE(run.click(b->row + 1, b->col));  // the list's third row
+    ASSERT_TRUE(run.wait_until([&](const Process& p) { return p.bell_count() > bells; }, "a beep"));
+    EXPECT_TRUE(run.find_text("[ ] a").has_value()) << run.screen_dump();
+    EXPECT_TRUE(run.find_text("[ ] b").has_value()) << run.screen_dump();
+    run.send_key(key::enter);
+    EXPECT_EQ(finish(run).stderr_text, "");
+}
+
+TEST(Checklist, ResizeKeepsTheCurrentItemAndTheMarks) {
+    Process run = start(fruit({}, "--checklist", all_off), on_terminal());
+    ASSERT_TRUE(drawn(run, "Yellow"));
+    run.send_keys({key::down, key::down, key::text(" ")});
+    ASSERT_TRUE(run.wait_for_text("[*] cherry")) << run.screen_dump();
+    run.resize({30, 100});
+    // Fitted again and centred on the larger screen, with its four rows.
+    ASSERT_TRUE(run.wait_until([](const Process& p) {
+        auto at = p.find_text("[*] cherry");
+        return at.has_value() && at->col > 29 && highlighted(p, at->row, at->col, at->col + 4) &&
+               p.find_text("[ ] date").has_value();
+    }, "cherry current in the new layout")) << run.screen_dump();
+    run.send_keys({key::down, key::text(" "), key::enter});
+    ExitResult result = finish(run);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.stderr_text, "cherry date");
+
+    // A box of a given size keeps that size.
+    Process sized = start({"--radiolist", "m", "9", "30", "2", "a", "one", "on", "b", "two", "off", "c", "three", "off"},
+                          on_terminal());
+    ASSERT_TRUE(drawn(sized, "two"));
+    const auto before = sized.find_text("(*) a");
+    ASSERT_TRUE(before.has_value()) << sized.screen_dump();
+    sized.resize({29, 80});
+    ASSERT_TRUE(sized.wait_until([&](const Process& p) {
+        auto at = p.find_text("(*) a");
+        return at.has_value() && at->row > before->row && p.find_text("( ) b").has_value();
+    }, "the box again, lower down")) << sized.screen_dump();
+    EXPECT_FALSE(sized.find_text("three").has_value()) << sized.screen_dump();
+    sized.send_keys({key::end, key::text(" "), key::enter});
+    EXPECT_EQ(finish(sized).stderr_text, "c");
+}
+
+TEST(Checklist, TextsOnlyOrTagsOnly) {
+    struct {
+        std::vector<std::string> args;
+        std::vector<Key> keys;
+        std::string shown;
+        std::string answer;
+    } cases[] = {
+        // --no-tags: the texts are shown and their letters are the hot keys.
+        {{"--no-tags", "--checklist", "m", "0", "0", "0", "t1", "Alpha", "off", "t2", "Beta", "off"},
+         {key::text("b"), key::text(" ")}, "[*] Beta", "t2"},
+        {{"--no-items", "--checklist", "m", "0", "0", "0", "alpha", "on", "beta", "off", "gamma", "off"},
+         {key::text("g"), key::text(" ")}, "[*] gamma", "alpha gamma"},
+    };
+    for (const auto& c : cases) {
+        Process run = start(c.args, on_terminal());
+        ASSERT_TRUE(drawn(run, c.args[0] == "--no-tags" ? "Beta" : "gamma")) << joined(c.args);
+        if (c.args[0] == "--no-tags") {
+            EXPECT_FALSE(run.find_text("t1").has_value()) << run.screen_dump();
+        }
+        for (const Key& k : c.keys) run.send_key(k);
+        ASSERT_TRUE(run.wait_for_text(c.shown)) << run.screen_dump();
+        run.send_key(key::enter);
+        ExitResult result = finish(run);
+        EXPECT_EQ(result.status, 0) << joined(c.args);
+        EXPECT_EQ(result.stderr_text, c.answer) << joined(c.args);
+    }
+}
+
+TEST(Checklist, ItemHelpFollowsTheCurrentItemAndAnswersItsText) {
+    Process run = start({"--help-button", "--item-help", "--checklist", "m", "0", "0", "0", "one", "First", "on",
+                         "help for one", "two", "Second", "off", "help for two"},
+                        on_terminal().with_env("TAVLET_ITEM_HELP", "4"));
+    ASSERT_TRUE(drawn(run, "Second"));
+    EXPECT_TRUE(run.wait_for_text_at(23, " help for one"));
+    run.send_key(key::down);
+    ASSERT_TRUE(run.wait_for_text_at(23, " help for two")) << run.screen_dump();
+    run.send_keys({key::back_tab, key::enter});
+    ExitResult result = finish(run);
+    EXPECT_EQ(result.status, 4);
+    EXPECT_EQ(result.stderr_text, "HELP help for two");
+}
+
+TEST(Checklist, VisitItemsPutsTheFocusOnTheListFirst) {
+    Process run = start(fruit({"--visit-items"}), on_terminal());
+    ASSERT_TRUE(drawn(run, "Yellow"));
+    // The cursor sits inside the current item's mark.
+    ASSERT_TRUE(run.wait_until([](const Process& p) { return p.cursor() == Position{8, 30}; }, "cursor on apple"));
+    run.send_key(key::down);
+    ASSERT_TRUE(run.wait_until([](const Process& p) { return p.cursor() == Position{9, 30}; }, "cursor on banana"));
+    run.send_keys({key::tab, key::tab, key::text("c")});  // on Cancel: a button letter presses it
+    ExitResult result = finish(run);
+    EXPECT_EQ(result.status, 1);
+}
+
+TEST(Checklist, TraceNamesTheBoxAndItsArguments) {
+    char pattern[] = "/tmp/tavlet-e2e-checklist-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string trace = std::string(pattern) + "/trace";
+    for (const char* box : {"--checklist", "--radiolist"}) {
+        std::remove(trace.c_str());
+        Process run = start({"--trace", trace, box, "m", "0", "0", "0", "a", "x", "off", "b", "y", "on"}, on_terminal());
+        ASSERT_TRUE(drawn(run, "y"));
+        run.send_key(key::enter);
+        EXPECT_EQ(finish(run).stderr_text, "b");
+        std::ifstream in(trace);
+        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        const bool check = std::string(box) == "--checklist";
+        for (const char* line : {check ? "# checklist args:\n" : "# radiolist args:\n", "#       message = m\n",
+                                 "#       lheight = 0\n", "#       llength = 2\n", "#        states = <NULL>\n",
+                                 check ? "#          flag = 1\n" : "#          flag = 0\n"})
+            EXPECT_NE(text.find(line), std::string::npos) << line << text;
+    }
+    std::remove(trace.c_str());
+    rmdir(pattern);
+}
+
+// Sizes a script may pass by mistake: the box still comes up and answers.
+TEST(Checklist, OutOfRangeSizesNeverCrash) {
+    const std::vector<std::string> sizes[] = {
+        {"1", "1", "1"}, {"3", "0", "0"}, {"0", "3", "0"}, {"-1", "-1", "0"}, {"99999", "99999", "99999"},
+        {"0", "0", "-5"}, {"5", "10", "1"}, {"8", "12", "2"},
+    };
+    for (const auto& size : sizes) {
+        for (const char* box : {"--checklist", "--radiolist"}) {
+            std::vector<std::string> args = {box, "a prompt that wraps over a few rows", size[0], size[1], size[2],
+                                             "one", "First", "on", "two", "Second", "off"};
+            Process run = start(args, on_terminal());
+            ASSERT_TRUE(run.wait_until([](const Process& p) { return p.find_text(">").has_value(); }, "the box drawn"))
+                << joined(args);
+            run.send_keys({key::text(" "), key::end, key::text(" "), key::ctrl('d')});
+            ExitResult result = run.wait_exit();
+            EXPECT_EQ(result.status, 0) << joined(args) << "\n" << result;
+            EXPECT_EQ(result.stderr_text, "two") << joined(args);
+            EXPECT_EQ(run.terminal_restored(), "");
+        }
+    }
+}
+
+TEST(Checklist, ChainedAfterAMenuWithATabBetweenTheAnswers) {
+    Process run = start({"--menu", "first", "0", "0", "0", "a", "x", "--and-widget", "--checklist", "second", "0",
+                         "0", "0", "c", "z", "on", "d", "w", "on"},
+                        on_terminal());
+    ASSERT_TRUE(drawn(run, "first"));
+    run.send_key(key::enter);
+    ASSERT_TRUE(drawn(run, "second"));
+    run.send_key(key::enter);
+    EXPECT_EQ(finish(run).stderr_text, "a\tc d");
+}
+
+}  // namespace
+}  // namespace tavlet::e2e
