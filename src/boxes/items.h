@@ -3,7 +3,8 @@
 
 #include "screen/list_item.h"
 
-// One form field; arrays end with a record whose name is null.
+// One form field; arrays end with a record whose name is null. Rows and
+// columns are 0-based inside the form area.
 struct tvl_formitem {
     int type;  // bit 0 hidden, bit 1 read-only
     char *name;
@@ -16,6 +17,6 @@ struct tvl_formitem {
     int text_flen;
     int text_ilen;
     bool text_free;
-    char *help;
+    const char *help;  // the shared empty text when there is none
     bool help_free;
 };

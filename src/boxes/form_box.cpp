@@ -1,0 +1,406 @@
+// The form box: layout, drawing and the key loop.
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <curses.h>
+
+#include "boxes/buttons.h"
+#include "boxes/form.h"
+#include "boxes/items.h"
+#include "boxes/list_common.h"
+#include "config/trace.h"
+#include "front/settings.h"
+#include "input/bindings.h"
+#include "input/keys.h"
+#include "input/line_editor.h"
+#include "input/mouse.h"
+#include "screen/colors.h"
+#include "screen/exit.h"
+#include "screen/scroll.h"
+#include "screen/sizing.h"
+#include "screen/text.h"
+#include "screen/windows.h"
+
+namespace {
+
+// Rows of the box besides its prompt and form: the form frame, the button
+// rule and the buttons.
+constexpr int form_box_rows = 4;
+constexpr int narrowest_form = 24;
+// The form area sits inside its frame, which starts at column 2.
+constexpr int form_column = 3;
+// Passed for the selected button while a field has the focus.
+constexpr int no_button = 1000;
+// A click on cell n of the form area arrives as TVL_MOUSE_BASE + this + n.
+constexpr int form_cell_code = KEY_MAX;
+
+// What the form is laid out for; fixed for the box's life.
+struct form_request {
+    const char *title;
+    const char *prompt;
+    int height;  // as asked for
+    int width;
+    int wanted_rows;  // form rows wanted
+    int min_width;
+    int total_rows;   // rows the fields need
+    const char **labels;
+};
+
+struct form_layout {
+    WINDOW *box;
+    WINDOW *form;
+    char *prompt;  // the box's copy
+    int height;
+    int width;
+    int box_y;  // the form frame's row in the box
+    int form_height;
+};
+
+int screen_rows() { return LINES != 0 ? LINES : tavlet_state.screen_height; }
+
+// Rows the form gets: what was wanted, as far as the screen allows beside
+// the rest of the box. A box of a given size keeps it.
+int fit_form_rows(const form_request &request, char *prompt, int *height, int *width) {
+    const bool automatic = request.height == 0 || request.width == 0;
+    const int shadow = tavlet_state.use_shadow ? 1 : 0;
+    tvl_auto_size(request.title, prompt, height, width, form_box_rows,
+                  std::max(request.min_width, narrowest_form) + 2);
+    int rows;
+    if (automatic) {
+        rows = std::min(request.wanted_rows, screen_rows() - shadow - *height);
+        rows = std::max(rows, 1);
+        *height += rows;
+    } else {
+        int prompt_height = 0, prompt_width = 0;
+        tvl_auto_size(request.title, prompt, &prompt_height, &prompt_width, 0, *width);
+        rows = std::min(request.wanted_rows,
+                        screen_rows() - shadow - (*height - (prompt_height + form_box_rows)));
+        rows = std::max(rows, 1);
+    }
+    return rows;
+}
+
+form_layout lay_out(const form_request &request) {
+    form_layout layout{};
+    layout.prompt = tvl_strclone(request.prompt);
+    if (tavlet_vars.tab_correct) tvl_tabs_to_blanks(layout.prompt);
+    layout.height = request.height;
+    layout.width = request.width;
+    layout.form_height = fit_form_rows(request, layout.prompt, &layout.height, &layout.width);
+    tvl_size_report(layout.height, layout.width);
+    tvl_check_fit(layout.height, layout.width);
+
+    WINDOW *box = tvl_window_open(layout.height, layout.width, tvl_center_row(layout.height),
+                                  tvl_center_column(layout.width));
+    layout.box = box;
+    tvl_register_window(box, "formbox", tvl_formbox_bindings);
+    tvl_bind_button_hotkeys(box, "formbox", request.labels);
+    tvl_mouse_origin(getbegx(box), getbegy(box));
+    tvl_frame_ex(box, 0, 0, layout.height, layout.width, tvl_attr(TVL_TAVLET), tvl_attr(TVL_BORDER),
+                 tvl_attr(TVL_BORDER2));
+    tvl_button_rule_ex(box, tvl_attr(TVL_BORDER), tvl_attr(TVL_BORDER2), tvl_attr(TVL_TAVLET));
+    tvl_frame_title(box, request.title);
+    wattrset(box, tvl_attr(TVL_TAVLET));
+    tvl_text_wrap_simple(box, layout.prompt, layout.height, layout.width);
+
+    layout.box_y = getcury(box) + 1;
+    const int columns = std::max(layout.width - 6, 1);
+    layout.form = tvl_subwindow_at(box, layout.form_height, columns, getbegy(box) + layout.box_y + 1,
+                                   getbegx(box) + form_column);
+    tvl_register_window(layout.form, "formfield", tvl_formfield_bindings);
+    tvl_list_frame(box, layout.box_y, 2, layout.form_height, layout.width - 6);
+    tvl_mouse_mkcells(layout.box_y + 1, form_column, layout.form_height, columns, form_cell_code, 1, 1,
+                      TVL_MOUSE_GRID);
+    tvl_trace_win(box);
+    return layout;
+}
+
+// Where a part of a field goes in the form window, and in how many
+// columns; false when it is not on the shown rows.
+bool part_place(WINDOW *form, int y, int x, int length, int scroll_top, int *row, int *columns) {
+    *row = y - scroll_top;
+    *columns = std::min(getmaxx(form) - x, length);
+    return *row >= 0 && *row < getmaxy(form) && *columns > 0;
+}
+
+int text_attribute(const tvl_formitem &item, bool current) {
+    if ((item.type & 2) != 0 || item.text_flen <= 0) return tvl_attr(TVL_FORM_ITEM_READONLY);
+    return tvl_attr(current ? TVL_FORM_ACTIVE_TEXT : TVL_FORM_TEXT);
+}
+
+void draw_field(WINDOW *form, const tvl_formitem &item, int scroll_top, bool current) {
+    int row, columns;
+    if (part_place(form, item.name_y, item.name_x, item.name_len, scroll_top, &row, &columns))
+        tvl_field_show(form, item.name, 0, tvl_attr(TVL_MENUBOX), row, item.name_x, columns, false, false);
+    if (part_place(form, item.text_y, item.text_x, item.text_len, scroll_top, &row, &columns))
+        tvl_field_show(form, item.text, 0, text_attribute(item, current), row, item.text_x, columns,
+                       (item.type & 1) != 0, false);
+}
+
+// The current field's text with the cursor in it.
+void show_current(WINDOW *form, const tvl_formitem &item, int scroll_top, int cursor) {
+    int row, columns;
+    if (!part_place(form, item.text_y, item.text_x, item.text_len, scroll_top, &row, &columns)) return;
+    tvl_field_show(form, item.text, cursor, tvl_attr(TVL_FORM_ACTIVE_TEXT), row, item.text_x, columns,
+                   (item.type & 1) != 0, true);
+}
+
+// The shown rows blanked first, so that fields may come in any order.
+void draw_form(const form_layout &layout, const form_request &request, const tvl_formitem *items, int item_no,
+               int choice, int scroll_top) {
+    tvl_fill(layout.form, getmaxy(layout.form), getmaxx(layout.form), tvl_attr(TVL_MENUBOX));
+    for (int i = 0; i < item_no; ++i) draw_field(layout.form, items[i], scroll_top, i == choice);
+    wrefresh(layout.form);
+    tvl_scroll_indicator(layout.box, scroll_top, scroll_top, scroll_top + layout.form_height,
+                         request.total_rows, form_column, layout.width - 4, layout.box_y,
+                         layout.box_y + layout.form_height + 1, tvl_attr(TVL_MENUBOX_BORDER),
+                         tvl_attr(TVL_MENUBOX_BORDER2));
+}
+
+int default_field(const tvl_formitem *items, int item_no) {
+    if (tavlet_vars.default_item == nullptr) return 0;
+    for (int i = 0; i < item_no; ++i)
+        if (strcmp(items[i].name, tavlet_vars.default_item) == 0) return i;
+    return 0;
+}
+
+int first_editable(const tvl_formitem *items, int item_no) {
+    for (int i = 0; i < item_no; ++i)
+        if (tvl_form_editable(items[i])) return i;
+    return -1;
+}
+
+// The focus after a button-moving key: -1 is the current field, which a
+// form without editable fields passes over.
+int button_after(int key, int button, int count, bool fields) {
+    const int field = fields ? -1 : 0;
+    switch (key) {
+    case TVLK_FIELD_NEXT:
+        if (button < 0) return 0;
+        return button + 1 < count ? button + 1 : field;
+    case TVLK_FIELD_PREV:
+        if (button < 0) return count - 1;
+        return button > 0 ? button - 1 : (fields ? -1 : count - 1);
+    case TVLK_ITEM_NEXT:
+    case TVLK_GRID_RIGHT:
+        return (button + 1) % count;
+    case TVLK_ITEM_PREV:
+    case TVLK_GRID_LEFT:
+        return (button + count - 1) % count;
+    default:
+        return button;
+    }
+}
+
+// Fields with a positive length from `first` to `last`.
+int sized_fields(const tvl_formitem *items, int first, int last) {
+    int count = 0;
+    for (int i = first; i <= last; ++i) count += items[i].text_flen > 0 ? 1 : 0;
+    return count;
+}
+
+void trace_arguments(const char *title, const char *prompt, int height, int width, int form_height,
+                     int item_no, int current) {
+    tvl_trace_msg("# %sform args:\n", tavlet_vars.formitem_type != 0 ? "password" : "");
+    tvl_trace_2s("title", title);
+    tvl_trace_2s("message", prompt);
+    tvl_trace_2n("height", height);
+    tvl_trace_2n("width", width);
+    tvl_trace_2n("lheight", form_height);
+    tvl_trace_2n("llength", item_no);
+    tvl_trace_2n("current", current);
+}
+
+}  // namespace
+
+int tvl_form(const char *title, const char *prompt, int height, int width, int form_height, int item_no,
+             tvl_formitem *items, int *current) {
+    trace_arguments(title, prompt, height, width, form_height, item_no, *current);
+    // The answer counts as output, so the driver separates it from an
+    // earlier box's.
+    ++tavlet_state.output_count;
+
+    int button = tavlet_vars.default_button >= 0 ? tvl_default_button() : -1;
+    int choice = default_field(items, item_no);
+    const char **labels = tvl_ok_labels();
+    const int button_count = tvl_label_count(labels);
+    const tvl_form_extent extent = tvl_form_prepare(items, item_no);
+
+    form_request request{title, prompt, height, width, form_height > 0 ? form_height : extent.rows,
+                         extent.columns, extent.rows, labels};
+    tvl_button_layout(labels, &request.min_width);
+    form_layout layout = lay_out(request);
+
+    // A form without editable fields has only its buttons.
+    const bool fields = first_editable(items, item_no) >= 0;
+    if (item_no == 0 || !tvl_form_editable(items[choice])) choice = std::max(first_editable(items, item_no), 0);
+    if (!fields && button < 0) button = 0;
+
+    int scroll_top = 0;
+    int cursor = 0;
+    int shown_button = -2;  // the focus the buttons show
+    draw_form(layout, request, items, item_no, choice, scroll_top);
+
+    // The current field moves to `to`: the old one drawn as not current,
+    // the form redrawn when it scrolls.
+    auto move_to = [&](const tvl_form_view &to) {
+        if (to.choice != choice) {
+            draw_field(layout.form, items[choice], scroll_top, false);
+            cursor = 0;
+        }
+        const bool scrolled = to.scroll_top != scroll_top;
+        choice = to.choice;
+        scroll_top = to.scroll_top;
+        if (scrolled) draw_form(layout, request, items, item_no, choice, scroll_top);
+        if (to.refused) beep();
+    };
+    auto focus_field = [&](int field) {
+        if (field != choice) draw_field(layout.form, items[choice], scroll_top, false);
+        choice = field;
+        cursor = 0;
+        button = -1;
+    };
+
+    int result = -2;
+    while (result == -2) {
+        if (button != shown_button) {
+            tvl_item_help_line(tvl_empty_text());
+            tvl_draw_buttons(layout.box, layout.height - 2, 0, labels, button < 0 ? no_button : button, false,
+                             layout.width);
+            shown_button = button;
+        }
+        if (button < 0 && item_no > 0) {
+            tvl_item_help_line(items[choice].help);
+            show_current(layout.form, items[choice], scroll_top, cursor);
+        }
+
+        int fkey = 0;
+        int key = tvl_mouse_getc(button < 0 ? layout.form : layout.box, &fkey);
+        int code;
+        if (tvl_result_key(key, fkey, &code)) {
+            result = code;
+            break;
+        }
+        if (fkey != 0 && key == TVL_LIST_PAGE_NEXT_CLICK) key = TVLK_PAGE_NEXT;
+        if (fkey != 0 && key == TVL_LIST_PAGE_PREV_CLICK) key = TVLK_PAGE_PREV;
+
+        const bool on_field = button < 0;
+        tvl_formitem *item = item_no > 0 ? &items[choice] : nullptr;
+        // The line editor, within the field's buffer.
+        auto edit = [&]() {
+            if (item == nullptr || !tvl_form_editable(*item)) return;
+            const int saved = tavlet_vars.max_input;
+            tavlet_vars.max_input = tvl_form_buffer_size(*item);
+            tvl_field_edit(item->text, &cursor, key, fkey, false);
+            tavlet_vars.max_input = saved;
+        };
+
+        if (fkey == 0) {
+            if (on_field) {
+                edit();
+            } else {
+                const int chosen = tvl_char_to_button(labels);
+                if (chosen >= 0) result = tvl_ok_buttoncode(chosen);
+            }
+            continue;
+        }
+        if (key >= TVL_LIST_ROW_CLICK) {
+            const int columns = getmaxx(layout.form);
+            const int cell = key - TVL_LIST_ROW_CLICK;
+            const int found = tvl_form_field_at(items, item_no, cell / columns + scroll_top, cell % columns);
+            if (found < 0)
+                beep();
+            else
+                focus_field(found);
+            continue;
+        }
+        if (key >= TVL_MOUSE_BASE) {
+            code = tvl_ok_buttoncode(key - TVL_MOUSE_BASE);
+            if (code >= 0) result = code;
+            continue;
+        }
+
+        const tvl_form_view here{choice, scroll_top, false};
+        switch (key) {
+        case TVLK_FIELD_NEXT:
+        case TVLK_FIELD_PREV:
+            button = button_after(key, button, button_count, fields);
+            if (button < 0) cursor = 0;
+            break;
+        case TVLK_ITEM_NEXT:
+        case TVLK_ITEM_PREV:
+            if (on_field)
+                move_to(tvl_form_step(items, item_no, here, layout.form_height, key == TVLK_ITEM_NEXT ? 1 : -1));
+            else
+                button = button_after(key, button, button_count, fields);
+            break;
+        case TVLK_GRID_RIGHT:
+        case TVLK_GRID_LEFT:
+            if (on_field)
+                edit();
+            else
+                button = button_after(key, button, button_count, fields);
+            break;
+        case TVLK_FORM_NEXT:
+            if (on_field && sized_fields(items, choice, item_no - 1) == 1)
+                button = 0;
+            else if (on_field)
+                move_to(tvl_form_step(items, item_no, here, layout.form_height, 1));
+            else if (button + 1 < button_count)
+                ++button;
+            else if (fields)
+                focus_field(0);
+            else
+                button = 0;
+            break;
+        case TVLK_FORM_PREV:
+            if (on_field && sized_fields(items, 0, choice) == 1)
+                button = button_count - 1;
+            else if (on_field)
+                move_to(tvl_form_step(items, item_no, here, layout.form_height, -1));
+            else if (button > 0)
+                --button;
+            else if (fields)
+                focus_field(item_no - 1);
+            else
+                button = button_count - 1;
+            break;
+        case TVLK_PAGE_NEXT:
+        case TVLK_PAGE_PREV: {
+            const int step = key == TVLK_PAGE_NEXT ? layout.form_height : -layout.form_height;
+            move_to(tvl_form_page(items, item_no, here, step));
+            break;
+        }
+        case TVLK_ENTER:
+        case TVLK_TOGGLE:
+            result = on_field || tavlet_vars.no_ok ? TVL_OK : tvl_ok_buttoncode(button);
+            break;
+        case TVLK_LEAVE:
+            if (on_field)
+                edit();
+            else
+                result = tvl_ok_buttoncode(button);
+            break;
+        case KEY_RESIZE:
+            tvl_after_resize(layout.box);
+            free(layout.prompt);
+            tvl_unbind_window(layout.form);
+            tvl_unbind_window(layout.box);
+            tvl_reset_screen(layout.box);
+            layout = lay_out(request);
+            draw_form(layout, request, items, item_no, choice, scroll_top);
+            shown_button = -2;
+            break;
+        default:
+            if (on_field) edit();
+            break;
+        }
+    }
+
+    tvl_mouse_clear();
+    tvl_unbind_window(layout.form);
+    tvl_window_close(layout.box);
+    free(layout.prompt);
+    *current = choice;
+    return result;
+}
