@@ -1,4 +1,19 @@
-// The mixed gauge: a list of statuses over an overall bar.
+// The mixed gauge: a list of statuses over an overall bar, drawn once. A
+// script shows progress by calling it again with new values.
 #pragma once
 
-int tavlet_mixedgauge(const char *title, const char *text, int height, int width, int percent, int item_count, char **pairs);
+// pairs: item_count (name, status) pairs.
+int tavlet_mixedgauge(const char *title, const char *text, int height, int width, int percent, int item_count,
+                      char **pairs);
+
+// --- Pure pieces, exposed for tests -------------------------------------
+
+// What an item's status shows.
+enum class tvl_status_kind { hidden, word, percent };
+struct tvl_item_status {
+    tvl_status_kind kind;
+    const char *text;  // word: the word to show; percent: the number after "-"
+};
+tvl_item_status tvl_mixedgauge_status(const char *status);
+// How many of the 13 cells of an item's bar a percentage text fills.
+int tvl_mixedgauge_cells(const char *percent_text);

@@ -1,0 +1,165 @@
+// The gauge's input protocol run on in-memory streams (a gauge without a
+// window draws nothing), its number test and bar arithmetic, and the mixed
+// gauge's status words and item bars.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "boxes/gauge.h"
+#include "boxes/mixedgauge.h"
+#include "screen/exit.h"
+#include "settings_reset.h"
+
+namespace {
+
+// What the gauge held when its record was dropped at the end of its input.
+struct final_state {
+    bool dropped = false;
+    int percent = 0;
+    std::string text;
+};
+final_state last_drop;
+
+void remember_drop(tvl_callback *record) {
+    auto *gauge = reinterpret_cast<tvl_gauge_obj *>(record);
+    last_drop = {true, gauge->percent, gauge->prompt != nullptr ? gauge->prompt : ""};
+    if (gauge->prompt != gauge->prompt_buf) free(gauge->prompt);
+}
+
+struct run_result {
+    std::vector<int> results;  // of each call, the last one being the end
+    final_state end;
+};
+
+// Feeds the input to a gauge that starts at 7% with the text "start" and
+// calls the reader until the gauge ends.
+run_result feed(const std::string &input) {
+    auto *gauge = static_cast<tvl_gauge_obj *>(calloc(1, sizeof(tvl_gauge_obj)));
+    gauge->percent = 7;
+    gauge->prompt = tvl_strclone("start");
+    gauge->callback.data_in = fmemopen(const_cast<char *>(input.data()), input.size(), "r");
+    gauge->callback.on_free = remember_drop;
+    last_drop = {};
+    run_result run;
+    for (int call = 0; call < 50 && !last_drop.dropped; ++call) run.results.push_back(tvl_gauge_input(gauge));
+    run.end = last_drop;
+    return run;
+}
+
+class GaugeInput : public settings_reset {};
+
+struct input_case {
+    const char *what;
+    std::string input;
+    std::vector<int> results;
+    int percent;
+    std::string text;
+};
+
+TEST_F(GaugeInput, LinesAndBlocksMoveTheBarAndReplaceTheText) {
+    const std::string a600(600, 'a'), b500(500, 'b'), c400(400, 'c'), x1023(1023, 'x');
+    const input_case cases[] = {
+        {"a number", "50\n", {1, 0}, 50, "start"},
+        {"block with a number first", "XXX\n30\nNew text\nXXX\n", {1, 0}, 30, "New text\n"},
+        {"block of text lines", "XXX\nfirst\nsecond\nXXX\n", {1, 0}, 7, "first\nsecond\n"},
+        {"numbers inside a block are text", "XXX\nhead\n12\nXXX\n", {1, 0}, 7, "head\n12\n"},
+        {"letters and negatives ignored", "letters\n 42 \n-5\n", {1, 1, 1, 0}, 42, "start"},
+        {"an empty line is 0", "\n", {1, 0}, 0, "start"},
+        {"number then letters", "12abc\n", {1, 0}, 7, "start"},
+        {"four X still a marker", "XXXX\nfour\nXXXX\n", {1, 0}, 7, "four\n"},
+        {"input ends inside a block", "XXX\npartial\n", {0, 0}, 7, "partial\n"},
+        {"input ends after the marker", "XXX\n", {0, 0}, 7, "start"},
+        {"overlong lines dropped whole", "XXX\n" + a600 + "\n" + b500 + "\n" + c400 + "\nshort\nXXX\n", {1, 0}, 7,
+         a600 + "\n" + c400 + "\nshort\n"},
+        {"a long line comes in pieces", x1023 + "12\n", {1, 1, 0}, 12, "start"},
+        {"blocks replace each other", "XXX\none\nXXX\nXXX\ntwo\nXXX\n", {1, 1, 0}, 7, "two\n"},
+    };
+    for (const input_case &c : cases) {
+        run_result run = feed(c.input);
+        EXPECT_TRUE(run.end.dropped) << c.what;
+        EXPECT_EQ(run.results, c.results) << c.what;
+        EXPECT_EQ(run.end.percent, c.percent) << c.what;
+        EXPECT_EQ(run.end.text, c.text) << c.what;
+    }
+}
+
+TEST_F(GaugeInput, AMissingStreamEndsTheGauge) {
+    auto *gauge = static_cast<tvl_gauge_obj *>(calloc(1, sizeof(tvl_gauge_obj)));
+    gauge->prompt = gauge->prompt_buf;
+    gauge->callback.on_free = remember_drop;
+    last_drop = {};
+    EXPECT_EQ(tvl_gauge_input(gauge), 0);
+    EXPECT_TRUE(last_drop.dropped);
+}
+
+TEST(GaugeNumbers, OnlyNonNegativeNumbersEndedByBlankOrEnd) {
+    struct {
+        const char *line;
+        bool number;
+        int value;
+    } const cases[] = {
+        {"50\n", true, 50}, {"  42  \n", true, 42}, {"", true, 0},      {"\n", true, 0},
+        {"0", true, 0},     {"7\t", true, 7},       {"+9\r", true, 9},  {"-5\n", false, 0},
+        {"abc\n", false, 0}, {"12abc", false, 0},   {"3.5\n", false, 0}, {"99999999999\n", true, 2147483647},
+    };
+    for (const auto &c : cases) {
+        int value = -1;
+        EXPECT_EQ(tvl_gauge_is_number(c.line, &value), c.number) << '"' << c.line << '"';
+        if (c.number) {
+            EXPECT_EQ(value, c.value) << '"' << c.line << '"';
+        }
+    }
+}
+
+TEST(GaugeBar, FilledCellsTruncateAndStayInsideTheBar) {
+    struct {
+        int percent, cells, filled;
+    } const cases[] = {
+        {50, 12, 6}, {33, 12, 3}, {99, 12, 11}, {100, 12, 12}, {0, 12, 0},
+        {250, 12, 12}, {-5, 12, 0}, {50, 0, 0}, {50, -3, 0}, {2147483647, 72, 72},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(tvl_gauge_filled(c.percent, c.cells), c.filled) << c.percent << "% of " << c.cells;
+}
+
+TEST(MixedGaugeStatus, FirstCharacterPicksTheWord) {
+    struct {
+        const char *status;
+        tvl_status_kind kind;
+        const char *text;
+    } const cases[] = {
+        {"0", tvl_status_kind::word, "Succeeded"},   {"1", tvl_status_kind::word, "Failed"},
+        {"10", tvl_status_kind::word, "Failed"},     {"2", tvl_status_kind::word, "Passed"},
+        {"3", tvl_status_kind::word, "Completed"},   {"4", tvl_status_kind::word, "Checked"},
+        {"5", tvl_status_kind::word, "Done"},        {"6", tvl_status_kind::word, "Skipped"},
+        {"7", tvl_status_kind::word, "In Progress"}, {"9", tvl_status_kind::word, "N/A"},
+        {"8", tvl_status_kind::hidden, nullptr},     {"", tvl_status_kind::hidden, nullptr},
+        {" 5", tvl_status_kind::hidden, nullptr},    {"\tx", tvl_status_kind::hidden, nullptr},
+        {"-40", tvl_status_kind::percent, "40"},     {"-", tvl_status_kind::percent, ""},
+        {"Working", tvl_status_kind::word, "Working"}, {"\xe9t\xe9", tvl_status_kind::word, "\xe9t\xe9"},
+    };
+    for (const auto &c : cases) {
+        tvl_item_status shown = tvl_mixedgauge_status(c.status);
+        EXPECT_EQ(shown.kind, c.kind) << '"' << c.status << '"';
+        if (c.text != nullptr) {
+            EXPECT_STREQ(shown.text, c.text) << '"' << c.status << '"';
+        }
+    }
+}
+
+TEST(MixedGaugeStatus, ItemBarCellsRoundFromHalfAPercentUp) {
+    struct {
+        const char *text;
+        int cells;
+    } const cases[] = {
+        {" 40%", 5}, {"100%", 13}, {"  0%", 0}, {"  7%", 0}, {"  8%", 1}, {"50.5%", 6},
+        {"abc%", 0}, {"   %", 0}, {"150%", 13}, {" -9%", 0},
+    };
+    for (const auto &c : cases) EXPECT_EQ(tvl_mixedgauge_cells(c.text), c.cells) << '"' << c.text << '"';
+}
+
+}  // namespace
