@@ -82,7 +82,6 @@ void lay_out(progress_record &p, const char *title, const char *text) {
     }
     const int rows = p.height - 1 - top;
     p.text = tvl_subwindow_at(p.box, rows, p.width - 2, getbegy(p.box) + top, getbegx(p.box) + 1);
-    scrollok(p.text, TRUE);
     wrefresh(p.box);
     wmove(p.box, rows, 2);
     tvl_fill(p.text, rows, p.width - 2, tvl_attr(TVL_TAVLET));
@@ -110,8 +109,6 @@ void plain_cells(const char *line, int columns, int attribute, chtype *cells) {
 }
 
 // One line on a row of the output area, cut to its width, the rest blank.
-// Scrolling is off meanwhile so that the bottom-right cell does not scroll
-// the area.
 void put_line(const progress_record &p, int row, const char *line) {
     WINDOW *area = p.text;
     const int columns = getmaxx(area);
@@ -120,7 +117,6 @@ void put_line(const progress_record &p, int row, const char *line) {
     if (cells == nullptr) tvl_fatal("cannot allocate memory in tvl_progressbox");
     const bool escapes = (tavlet_state.color_mode & color_mode_escapes) != 0;
     plain_cells(escapes ? "" : line, columns, attribute, cells);
-    scrollok(area, FALSE);
     mvwaddchnstr(area, row, 0, cells, columns);
     free(cells);
     if (escapes) {
@@ -133,7 +129,14 @@ void put_line(const progress_record &p, int row, const char *line) {
         tavlet_vars.colors = colors;
         wattrset(area, attribute);
     }
+}
+
+// The area scrolls only when asked to: writing its bottom-right cell must
+// not move it.
+void scroll_area(WINDOW *area, int rows) {
     scrollok(area, TRUE);
+    wscrl(area, rows);
+    scrollok(area, FALSE);
 }
 
 // Puts the next line (at index `shown` of those shown so far) on the area,
@@ -142,7 +145,7 @@ void show_line(const progress_record &p, int shown, const char *line) {
     const int last = area_rows(p) - 1;
     int row = shown;
     if (shown > last) {
-        scroll(p.text);
+        scroll_area(p.text, 1);
         row = last;
     }
     put_line(p, row, line);
@@ -255,7 +258,7 @@ int wait_for_button(progress_record &p, const char *title, const char *text, int
     const int spare_from = area_rows(p) - button_rows;
     if (shown > spare_from) {
         int rows = shown - spare_from;
-        wscrl(p.text, rows < button_rows ? rows : button_rows);
+        scroll_area(p.text, rows < button_rows ? rows : button_rows);
         wrefresh(p.text);
     }
     int result = -2;

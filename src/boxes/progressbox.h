@@ -12,5 +12,5 @@ int tavlet_prgbox(const char *title, const char *text, const char *command, int 
 // Runs command through "sh -c" in a child. Mode "r": the stream reads the
 // child's standard output and standard error; mode "w": it writes the child's
 // standard input. Null when the mode is neither or the pipe or fork fails.
-// Close it with pclose-like care: the child is not waited for.
+// Closing the stream does not wait for the child.
 FILE *tvl_popen(const char *command, const char *mode);
