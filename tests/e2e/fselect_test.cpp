@@ -1,0 +1,240 @@
+// The file and directory selectors in a directory tree made for each test:
+// the two lists over the path line, selections that follow the typed name,
+// completion, picking entries with keys and clicks, the directory selector
+// without a file list, and the answer and exit status.
+#include "harness.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+namespace tavlet::e2e {
+namespace {
+
+Options on_terminal() { return Options().with_stdout_on_terminal(); }
+
+ExitResult finish(Process& run) {
+    ExitResult result = run.wait_exit();
+    EXPECT_EQ(run.terminal_restored(), "") << run.screen_dump();
+    return result;
+}
+
+
+// The selected entry of a list is white on blue, others black on white.
+bool selected_at(const Process& p, Position at) {
+    const Cell cell = p.cell(at.row, at.col);
+    return cell.fg == color::white && cell.bg == color::blue;
+}
+
+// Waits until the name is shown as the selected entry of a list.
+testing::AssertionResult selected(Process& run, const std::string& name) {
+    return run.wait_until(
+        [&](const Process& p) {
+            const auto at = p.find_text("│" + name + " ");
+            return at && selected_at(p, {at->row, at->col + 1});
+        },
+        "'" + name + "' selected");
+}
+
+// Waits for the box to be drawn with the text in its input line.
+testing::AssertionResult ready(Process& run, const std::string& text) {
+    return run.wait_until(
+        [&](const Process& p) { return p.find_text("<  OK  >").has_value() && p.find_text("│" + text + " ").has_value(); },
+        "the box with '" + text + "' in its input line");
+}
+
+class Fselect : public testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/tavlet-e2e-fselect-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        root_ = std::string(pattern) + "/";
+        for (const char* dir : {"alpha", "sub", "sub/deeper"}) ASSERT_EQ(mkdir(path(dir).c_str(), 0755), 0);
+        for (const char* file : {"file.txt", "notes", "sub/inner.txt"}) {
+            FILE* out = fopen(path(file).c_str(), "w");
+            ASSERT_NE(out, nullptr);
+            fclose(out);
+        }
+    }
+    void TearDown() override { EXPECT_EQ(system(("rm -rf '" + root_ + "'").c_str()), 0); }
+
+    std::string path(const std::string& name) const { return root_ + name; }
+
+    // The box 20 rows high: lists of 10 rows.
+    Process open(const char* box, const std::string& start_path, Options options = on_terminal()) {
+        return start({"--title", "Pick", box, start_path, "10", "60"}, options);
+    }
+
+    std::string root_;
+};
+
+TEST_F(Fselect, ListsTheDirectoryAndAnswersThePath) {
+    Process run = open("--fselect", root_);
+    ASSERT_TRUE(ready(run, root_));
+    ASSERT_TRUE(selected(run, "."));
+    ASSERT_TRUE(selected(run, "file.txt"));
+    // A height of 10 gives lists of 10 rows.
+    EXPECT_TRUE(run.shows(1, 9, R"(
+┌──────────────────────────Pick────────────────────────────┐
+│ Directories                 Files                        │
+│ ┌──────────────────────────┐┌──────────────────────────┐ │
+│ │.                         ││file.txt                  │ │
+│ │..                        ││notes                     │ │
+│ │alpha                     ││                          │ │
+│ │sub                       ││                          │ │
+│ │                          ││                          │ │
+│ │                          ││                          │ │
+│ │                          ││                          │ │
+│ │                          ││                          │ │
+│ │                          ││                          │ │
+│ │                          ││                          │ │
+│ └──────────────────────────┘└──────────────────────────┘ │
+│ ┌──────────────────────────────────────────────────────┐ │
+)")) << run.screen_dump();
+    EXPECT_TRUE(run.wait_for_text_at(16, "│ │" + root_ + " "));
+    EXPECT_TRUE(run.wait_for_text_at(19, "<  OK  >        <Cancel>"));
+    EXPECT_FALSE(selected_at(run, {5, 12}));  // ".." is not the selection
+    EXPECT_EQ(run.cursor(), (Position{16, 12 + static_cast<int>(root_.size())}));
+    run.send_key(key::enter);
+    ExitResult result = finish(run);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.stderr_text, root_);
+}
+
+TEST_F(Fselect, TypedNameMovesTheSelectionAndSpaceCompletesIt) {
+    Process run = open("--fselect", root_);
+    ASSERT_TRUE(ready(run, root_));
+    run.send_text("n");
+    ASSERT_TRUE(selected(run, "notes"));
+    run.send_text(" ");
+    ASSERT_TRUE(run.wait_for_text(root_ + "notes"));
+    run.send_key(key::enter);
+    ExitResult result = finish(run);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.stderr_text, root_ + "notes");
+}
+
+TEST_F(Fselect, CompletingASelectedDirectoryEntersIt) {
+    Process run = open("--fselect", root_);
+    ASSERT_TRUE(ready(run, root_));
+    run.send_text("s");
+    ASSERT_TRUE(selected(run, "sub"));
+    run.send_text(" ");
+    // The "/" the completion adds reads the directory.
+    ASSERT_TRUE(ready(run, root_ + "sub/"));
+    EXPECT_TRUE(run.wait_until(
+        [](const Process& p) {
+            return p.find_text("│inner.txt").has_value() && p.find_text("│deeper").has_value() &&
+                   !p.find_text("notes").has_value();
+        },
+        "the lists of sub/"));
+    run.send_key(key::enter);
+    ExitResult result = finish(run);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.stderr_text, root_ + "sub/");
+}
+
+TEST_F(Fselect, CompletionWithoutACandidateBeeps) {
+    Process run = open("--fselect", root_ + "zz");
+    ASSERT_TRUE(ready(run, root_ + "zz"));
+    // Nothing is read before the text names a directory: one more "/" does.
+    run.send_key(key::backspace);
+    run.send_key(key::backspace);
+    ASSERT_TRUE(run.wait_for_text("file.txt"));
+    run.send_text("q ");
+    ASSERT_TRUE(run.wait_until([](const Process& p) { return p.bell_count() > 0; }, "the bell"));
+    run.send_key(key::enter);
+    ExitResult result = finish(run);
+    EXPECT_EQ(result.stderr_text, root_ + "q");
+}
+
+TEST_F(Fselect, EnteringAListAndTakingItsEntry) {
+    Process run = open("--fselect", root_);
+    ASSERT_TRUE(ready(run, root_));
+    // Back from the input line: the file list, then the directory list.
+    run.send_key(key::back_tab);
+    run.send_key(key::back_tab);
+    run.send_key(key::down);
+    run.send_key(key::down);
+    ASSERT_TRUE(selected(run, "alpha"));
+    run.send_text(" ");
+    ASSERT_TRUE(run.wait_for_text(root_ + "alpha "));
+    // Enter ends the box; it does not open the directory.
+    run.send_key(key::enter);
+    ExitResult result = finish(run);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.stderr_text, root_ + "alpha");
+}
+
+TEST_F(Fselect, ClickPicksAFile) {
+    Process run = open("--fselect", root_);
+    ASSERT_TRUE(ready(run, root_));
+    const Position notes = *run.find_text("notes");
+    ASSERT_TRUE(run.click(notes.row, notes.col));
+    ASSERT_TRUE(selected(run, "notes"));
+    run.send_text(" ");
+    ASSERT_TRUE(run.wait_for_text(root_ + "notes"));
+    run.send_key(key::enter);
+    ExitResult result = finish(run);
+    EXPECT_EQ(result.stderr_text, root_ + "notes");
+}
+
+TEST_F(Fselect, ButtonsAndEscapeEndTheBox) {
+    struct row {
+        std::vector<Key> keys;
+        int status;
+        bool answered;
+    } rows[] = {
+        {{key::enter}, 0, true},
+        {{key::tab, key::tab, key::enter}, 1, false},
+        {{key::escape}, 255, false},
+    };
+    for (const auto& r : rows) {
+        Process run = open("--fselect", root_);
+        ASSERT_TRUE(ready(run, root_));
+        for (const Key& k : r.keys) run.send_key(k);
+        ExitResult result = finish(run);
+        EXPECT_EQ(result.status, r.status);
+        EXPECT_EQ(result.stderr_text, r.answered ? root_ : "");
+    }
+}
+
+TEST_F(Fselect, EmptyPathListsTheCurrentDirectory) {
+    Process run = open("--fselect", "", on_terminal().in_dir(root_));
+    ASSERT_TRUE(ready(run, ""));
+    ASSERT_TRUE(run.wait_for_text("file.txt"));
+    run.send_text("f ");
+    ASSERT_TRUE(run.wait_for_text_at(16, "│ │file.txt "));
+    run.send_key(key::enter);
+    ExitResult result = finish(run);
+    EXPECT_EQ(result.stderr_text, "file.txt");
+}
+
+TEST_F(Fselect, DirectorySelectorListsOnlyDirectories) {
+    Process run = open("--dselect", root_);
+    ASSERT_TRUE(ready(run, root_));
+    ASSERT_TRUE(run.wait_for_text("alpha"));
+    EXPECT_FALSE(run.find_text("Files").has_value());
+    EXPECT_FALSE(run.find_text("file.txt").has_value());
+    // Back from the input line skips the missing file list.
+    run.send_key(key::back_tab);
+    run.send_key(key::down);
+    run.send_key(key::down);
+    run.send_key(key::down);
+    ASSERT_TRUE(selected(run, "sub"));
+    run.send_text(" ");
+    ASSERT_TRUE(run.wait_for_text(root_ + "sub "));
+    // Completion now has the selected directory only: it adds the "/".
+    run.send_text(" ");
+    ASSERT_TRUE(run.wait_for_text("deeper"));
+    EXPECT_FALSE(run.find_text("inner.txt").has_value());
+    run.send_key(key::enter);
+    ExitResult result = finish(run);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.stderr_text, root_ + "sub/");
+}
+
+}  // namespace
+}  // namespace tavlet::e2e
