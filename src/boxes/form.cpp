@@ -47,31 +47,6 @@ void add_values(const tvl_formitem *items, int item_no) {
     }
 }
 
-void write_answer(int *code, const tvl_formitem *items, int item_no, int current) {
-    switch (*code) {
-    case TVL_OK:
-    case TVL_EXTRA:
-        add_values(items, item_no);
-        tvl_add_last_key(-1);
-        break;
-    case TVL_HELP: {
-        const char *text = nullptr;
-        tvl_add_help_formitem(code, &text, &items[current]);
-        tvl_add_string(text);
-        if (tavlet_vars.help_status) {
-            tvl_add_separator();
-            add_values(items, item_no);
-            tvl_add_last_key(-1);
-        } else {
-            tvl_add_last_key(0);
-        }
-        break;
-    }
-    default:
-        break;
-    }
-}
-
 // Both entries: the records from the words, the box, the answer.
 int run_form(const char *title, const char *prompt, int height, int width, int form_height, int field_count,
              char **words, bool mixed) {
@@ -87,7 +62,7 @@ int run_form(const char *title, const char *prompt, int height, int width, int f
 
     int current = 0;
     int code = tvl_form(title, prompt, height, width, form_height, count, items, &current);
-    write_answer(&code, items, count, current);
+    tvl_form_answer(&code, items, count, current);
     tvl_form_release(items, count);
     free(items);
     tvl_restore_vars(&saved);
@@ -216,6 +191,31 @@ int tvl_form_field_at(const tvl_formitem *items, int item_no, int row, int colum
         if (on_label || on_text) return i;
     }
     return -1;
+}
+
+void tvl_form_answer(int *code, const tvl_formitem *items, int item_no, int current) {
+    switch (*code) {
+    case TVL_OK:
+    case TVL_EXTRA:
+        add_values(items, item_no);
+        tvl_add_last_key(-1);
+        break;
+    case TVL_HELP: {
+        const char *text = nullptr;
+        tvl_add_help_formitem(code, &text, &items[current]);
+        tvl_add_string(text);
+        if (tavlet_vars.help_status) {
+            tvl_add_separator();
+            add_values(items, item_no);
+            tvl_add_last_key(-1);
+        } else {
+            tvl_add_last_key(0);
+        }
+        break;
+    }
+    default:
+        break;
+    }
 }
 
 int tavlet_form(const char *title, const char *prompt, int height, int width, int form_height, int field_count,
