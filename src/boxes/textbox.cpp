@@ -33,6 +33,9 @@ constexpr int button_rows = 2;
 constexpr int min_width_start = 12;
 // Rows of the box around the text area: the frame, the rule and the buttons.
 constexpr int rows_outside_text = 4;
+// The lowest box that still has a text row; a smaller height given by
+// mistake is raised to it, and a width to what the buttons need.
+constexpr int smallest_height = rows_outside_text + 1;
 // A click in the text area answers with this code plus the row; no button
 // has it, so it ends the box with OK.
 constexpr int text_area_click = KEY_MAX;
@@ -79,6 +82,8 @@ void draw_buttons(textbox_view &view) {
 
 void lay_out(textbox_view &view, const char *title, const char *file, int min_width) {
     tvl_auto_sizefile(title, file, &view.height, &view.width, button_rows, min_width);
+    view.height = std::max(view.height, smallest_height);
+    view.width = std::max(view.width, min_width);
     tvl_size_report(view.height, view.width);
     tvl_check_fit(view.height, view.width);
     WINDOW *window = tvl_window_open(view.height, view.width, tvl_center_row(view.height),
@@ -233,7 +238,6 @@ bool read_pattern(textbox_view &view, char *pattern, int command) {
     const int top = getbegy(text) + (view.height - 7) / 2;
     const int left = getbegx(text) + ((view.width - 2) - width) / 2;
     WINDOW *box = tvl_window_open_over(view.window, search_rows, width, top, left);
-    keypad(box, TRUE);
     tvl_register_window(box, "searchbox", tvl_searchbox_bindings);
 
     tvl_frame_ex(box, 0, 0, search_rows, width, tvl_attr(TVL_SEARCHBOX), tvl_attr(TVL_SEARCHBOX_BORDER),

@@ -364,6 +364,27 @@ TEST(TextBox, AFileOverFourGigabytesOpensAtOnceAndReachesItsEnd) {
     EXPECT_EQ(finish(run).status, 0);
 }
 
+// Sizes a script may pass by mistake: the box still comes up with a text
+// row, the prompt opens over it, and nothing is fatal.
+TEST(TextBox, OutOfRangeSizesGiveAWorkingBox) {
+    Files files;
+    const std::string file = files.write("forty", forty_lines());
+    const std::pair<const char*, const char*> sizes[] = {
+        {"1", "1"}, {"4", "10"}, {"6", "2"}, {"-5", "-5"}, {"99999", "99999"}, {"-2147483648", "2147483647"},
+    };
+    for (const auto& [height, width] : sizes) {
+        Process run = start({"--textbox", file, height, width}, on_terminal());
+        ASSERT_TRUE(run.wait_until([](const Process& p) { return p.find_text("line 1").has_value(); }, "the box"))
+            << height << "x" << width;
+        run.send_text("/");
+        ASSERT_TRUE(run.wait_until([](const Process& p) { return p.find_text("Sear").has_value(); }, "the prompt"));
+        run.send_keys({key::enter, key::end, key::up, key::text("e")});
+        ExitResult result = finish(run);
+        EXPECT_EQ(result.status, 0) << height << "x" << width << "\n" << result;
+        EXPECT_EQ(result.stderr_text, "") << height << "x" << width;
+    }
+}
+
 struct fatal_case {
     const char* what;
     std::vector<std::string> args;
