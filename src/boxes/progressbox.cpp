@@ -80,6 +80,8 @@ void lay_out(progress_record &p, const char *title, const char *text) {
         for (int i = 0; i < p.width - 2; ++i) waddch(p.box, tvl_line_char(ACS_HLINE));
         top = rule + 1;
     }
+    // A text that fills the box still leaves the area one row.
+    if (top > p.height - 2) top = p.height - 2;
     const int rows = p.height - 1 - top;
     p.text = tvl_subwindow_at(p.box, rows, p.width - 2, getbegy(p.box) + top, getbegx(p.box) + 1);
     wrefresh(p.box);

@@ -79,6 +79,14 @@ TEST(ProgressBox, ScrollsToKeepTheNewestLinesAtTheBottom) {
     EXPECT_EQ(finish(run).status, 0);
 }
 
+TEST(ProgressBox, ATextThatFillsTheBoxStillLeavesARowForTheLines) {
+    Process run = start({"--progressbox", "one two three four five six seven eight", "5", "16"}, piped());
+    ASSERT_TRUE(run.write_stdin("newest\n"));
+    ASSERT_TRUE(run.wait_for_text("newest"));
+    run.close_stdin();
+    EXPECT_EQ(finish(run).status, 0);
+}
+
 // An empty input ends the progress box at once; the program box waits.
 TEST(ProgressBox, EmptyInputEndsAtOnce) {
     Process run = start({"--progressbox", "Nothing", "8", "30"}, piped());
