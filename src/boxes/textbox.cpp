@@ -63,9 +63,15 @@ constexpr mouse_action mouse_pages[] = {
     {TVL_MOUSE_BASE + KEY_PPAGE, TVLK_PAGE_PREV},
 };
 
+// Room for the longest exit-row label list and its terminator.
+constexpr int label_room = 5;
+
 // The box as laid out, with the file it shows.
 struct textbox_view {
     tvl_textbox_obj obj;
+    // A copy of the label list: the help-file box builds the same list for
+    // itself over the builder's array while this box waits under it.
+    const char *labels[label_room];
     WINDOW *window;
     int height;
     int width;
@@ -350,7 +356,9 @@ int tavlet_textbox(const char *title, const char *file, int height, int width) {
     char *pattern = static_cast<char *>(calloc(room, 1));
     if (pattern == nullptr) tvl_fatal("cannot allocate memory in xalloc");
     tvl_text_open(&view.obj, file);
-    view.obj.buttons = tvl_exit_label();
+    const char **labels = tvl_exit_label();
+    for (int i = 0; i < label_room - 1 && labels[i] != nullptr; ++i) view.labels[i] = labels[i];
+    view.obj.buttons = view.labels;
     tvl_button_layout(view.obj.buttons, &min_width);
 
     view.height = height;

@@ -433,6 +433,21 @@ TEST(HelpFile, TheHelpKeyShowsTheFileAndTheBoxGoesOnAfterIt) {
     }
 }
 
+TEST(HelpFile, ATextBoxKeepsItsButtonsUnderTheHelp) {
+    Files files;
+    const std::string help = files.write("help", "Help text.\n");
+    const std::string file = files.write("forty", forty_lines());
+    Process run = start({"--help-button", "--hfile", help, "--textbox", file, "12", "40"}, on_terminal());
+    ASSERT_TRUE(run.wait_until([](const Process& p) { return p.find_text("< Help >") && cursor_on_buttons(p); }, "the box"));
+    run.send_key(key::f(1));
+    ASSERT_TRUE(run.wait_for_text("Help text."));
+    run.send_key(key::enter);
+    ASSERT_TRUE(run.wait_until([](const Process& p) { return !p.find_text("Help text.") && cursor_on_buttons(p); },
+                               "the text box again"));
+    run.send_keys({key::tab, key::enter});
+    EXPECT_EQ(finish(run).status, 2) << run.screen_dump();
+}
+
 TEST(HelpFile, AnEmptyHfileDoesNothing) {
     Process run = start({"--extra-button", "--hfile", "", "--msgbox", "Message here", "0", "0"}, on_terminal());
     ASSERT_TRUE(run.wait_for_text("Extra"));
