@@ -236,5 +236,60 @@ TEST_F(Fselect, DirectorySelectorListsOnlyDirectories) {
     EXPECT_EQ(result.stderr_text, root_ + "sub/");
 }
 
+TEST_F(Fselect, PagingALongFileList) {
+    ASSERT_EQ(mkdir(path("many").c_str(), 0755), 0);
+    for (int i = 0; i < 25; ++i) {
+        char name[16];
+        snprintf(name, sizeof name, "many/f%02d", i);
+        FILE* out = fopen(path(name).c_str(), "w");
+        ASSERT_NE(out, nullptr);
+        fclose(out);
+    }
+    Process run = open("--fselect", root_ + "many/");
+    ASSERT_TRUE(ready(run, root_ + "many/"));
+    ASSERT_TRUE(selected(run, "f00"));
+    EXPECT_TRUE(run.wait_for_text_at(14, "┘└──────v(+)─────────40%────┘"));
+    run.send_key(key::back_tab);
+    run.send_key(key::page_down);
+    // A page down lands on the bottom row.
+    ASSERT_TRUE(selected(run, "f10"));
+    EXPECT_TRUE(run.wait_for_text_at(4, "││f01 "));
+    EXPECT_TRUE(run.wait_for_text_at(3, "┐┌──────^(-)─────"));
+    EXPECT_TRUE(run.wait_for_text_at(14, "┘└──────v(+)─────────44%────┘"));
+    run.send_key(key::page_down);
+    run.send_key(key::page_down);
+    ASSERT_TRUE(selected(run, "f24"));
+    run.send_key(key::page_up);
+    ASSERT_TRUE(selected(run, "f14"));
+    run.send_text(" ");
+    ASSERT_TRUE(ready(run, root_ + "many/f14"));
+    run.send_key(key::enter);
+    ExitResult result = finish(run);
+    EXPECT_EQ(result.stderr_text, root_ + "many/f14");
+}
+
+TEST_F(Fselect, ResizeLaysTheBoxOutAgainAndKeepsTheText) {
+    Process run = open("--fselect", root_);
+    ASSERT_TRUE(ready(run, root_));
+    run.send_text("no");
+    ASSERT_TRUE(selected(run, "notes"));
+    run.resize({30, 100});
+    ASSERT_TRUE(run.wait_until(
+        [](const Process& p) {
+            const auto title = p.find_text("Pick");
+            return title && title->col > 40 && p.find_text("<  OK  >").has_value();
+        },
+        "the box centred on the larger screen"));
+    ASSERT_TRUE(ready(run, root_ + "no"));
+    // The directory is read again, each selection scrolled to the top.
+    ASSERT_TRUE(selected(run, "notes"));
+    ASSERT_TRUE(selected(run, "sub"));
+    EXPECT_TRUE(run.wait_for_text_at(7, "│ │sub "));
+    run.send_key(key::enter);
+    ExitResult result = finish(run);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.stderr_text, root_ + "no");
+}
+
 }  // namespace
 }  // namespace tavlet::e2e
