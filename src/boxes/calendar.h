@@ -2,3 +2,19 @@
 #pragma once
 
 int tvl_calendar(const char *title, const char *text, int height, int width, int day, int month, int year);
+
+// Days of a month (0-11; months outside that range run into the next or
+// previous years) of the Gregorian calendar.
+int tvl_days_in_month(int year, int month);
+// The ISO 8601 week of a date, month 1-12.
+int tvl_iso_week(int year, int month, int day);
+// The weekday (0 Sunday ... 6 Saturday) of the grid's first column, from
+// --week-start; -1 when that is a negative number.
+int tvl_first_weekday();
+
+// The day number in the grid's first cell (-5 to 1) for a selected day of
+// the month that falls on weekday (0 Sunday).
+int tvl_grid_first_day(int day, int weekday, int first_weekday);
+// The week number shown on grid row 1 to 6 of a month (0-11) whose grid
+// starts at first_day.
+int tvl_grid_week(int year, int month, int first_day, int row, bool iso);

@@ -1,5 +1,232 @@
 #include "boxes/timebox.h"
 
-#include "screen/exit.h"
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <curses.h>
 
-int tvl_timebox(const char *, const char *, int, int, int, int, int) { tvl_fatal("%s is not available in this build", "--timebox"); }
+#include "boxes/buttons.h"
+#include "boxes/picker.h"
+#include "config/trace.h"
+#include "front/options.h"
+#include "front/settings.h"
+#include "input/bindings.h"
+#include "input/keys.h"
+#include "input/mouse.h"
+#include "screen/colors.h"
+#include "screen/exit.h"
+#include "screen/sizing.h"
+#include "screen/text.h"
+#include "screen/windows.h"
+
+namespace {
+
+// Rows of the box besides its text: the fields in their frames, the button
+// rule and the buttons.
+constexpr int box_rows = 7;
+constexpr int min_width = 16;
+constexpr int field_count = 3;
+
+// One two-digit field: where it goes from the box's middle, its click code,
+// its limit and the focus that selects it.
+struct field_kind {
+    int column;  // from (width - 15) / 2
+    int click;
+    int limit;
+};
+constexpr field_kind fields[field_count] = {{1, 72, 24}, {6, 77, 60}, {11, 83, 60}};
+
+struct time_box {
+    const char *title;
+    const char *text_arg;
+    int height_arg;
+    int width_arg;
+    const char **labels;
+    char *text;
+    WINDOW *window;
+    WINDOW *field[field_count];
+    int value[field_count];
+    int height;
+    int width;
+};
+
+// Focus -3, -2, -1 is field 0, 1, 2.
+int field_index(int focus) { return focus < 0 ? focus + field_count : -1; }
+
+void draw_field(time_box &box, int index) {
+    WINDOW *field = box.field[index];
+    tvl_picker_field_frame(box.window, field);
+    wattrset(field, tvl_attr(TVL_ITEM));
+    mvwprintw(field, 0, 0, "%02d", box.value[index]);
+    wmove(field, 0, 0);
+    wnoutrefresh(box.window);
+}
+
+enum class layout_end { ready, bad_value, no_window };
+
+layout_end lay_out(time_box &box) {
+    box.text = tvl_strclone(box.text_arg);
+    box.height = box.height_arg > 0 ? box.height_arg + box_rows : box.height_arg;
+    box.width = box.width_arg;
+    tvl_auto_size(box.title, box.text, &box.height, &box.width, box_rows, min_width);
+    if (box.width < min_width) box.width = min_width;
+    tvl_button_layout(box.labels, &box.width);
+    box.window = tvl_picker_open("timebox", tvl_timebox_bindings, box.labels, box.title, box.text,
+                                 box.height, box.width);
+    if (box.value[0] > 23 || box.value[1] > 59 || box.value[2] > 59) return layout_end::bad_value;
+
+    const int row = box.height - 6;
+    const int middle = (box.width - 15) / 2;
+    wattrset(box.window, tvl_attr(TVL_TAVLET));
+    mvwaddch(box.window, row, middle + 4, ':');
+    mvwaddch(box.window, row, middle + 9, ':');
+    for (int i = 0; i < field_count; ++i) {
+        const int column = middle + fields[i].column;
+        box.field[i] = tvl_subwindow_in(box.window, 1, 2, row, column);
+        if (box.field[i] == nullptr) return layout_end::no_window;
+        tvl_mouse_mkregion(row - 1, column - 1, 3, 4, fields[i].click);
+        draw_field(box, i);
+    }
+    tvl_trace_win(box.window);
+    return layout_end::ready;
+}
+
+// A value given as negative takes the time of day. The layout refuses the
+// ones past their field's limit.
+void initial_values(time_box &box, const tm &now, int hour, int minute, int second) {
+    const int given[field_count] = {hour, minute, second};
+    const int current[field_count] = {now.tm_hour, now.tm_min, now.tm_sec};
+    for (int i = 0; i < field_count; ++i) box.value[i] = given[i] < 0 ? current[i] : given[i];
+}
+
+// A field key applied to a value; false when the key is no field key.
+bool field_key(int key, int limit, int *value) {
+    switch (key) {
+    case TVLK_ITEM_NEXT:
+        *value = (*value + 1) % limit;
+        return true;
+    case TVLK_ITEM_PREV:
+        *value = (*value + limit - 1) % limit;
+        return true;
+    case TVLK_FIELD_FIRST:
+        *value = 0;
+        return true;
+    case TVLK_FIELD_LAST:
+        *value = limit - 1;
+        return true;
+    case TVLK_DELETE_RIGHT:
+        *value /= 10;
+        return true;
+    default:
+        return false;
+    }
+}
+
+void format_answer(const time_box &box, const tm &now, char *answer, size_t size) {
+    const char *format = tavlet_vars.time_format;
+    if (format != nullptr) {
+        tm when = now;
+        when.tm_hour = box.value[0];
+        when.tm_min = box.value[1];
+        when.tm_sec = box.value[2];
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"  // the format is the user's --time-format
+        if (strftime(answer, size, format, &when) != 0) return;
+#pragma GCC diagnostic pop
+    }
+    snprintf(answer, size, "%02d:%02d:%02d", box.value[0], box.value[1], box.value[2]);
+}
+
+void trace_arguments(const char *title, const char *text, int height, int width, int hour, int minute,
+                     int second) {
+    tvl_trace_msg("# timebox args:\n");
+    tvl_trace_2s("title", title);
+    tvl_trace_2s("message", text);
+    tvl_trace_2n("height", height);
+    tvl_trace_2n("width", width);
+    tvl_trace_2n("hour", hour);
+    tvl_trace_2n("minute", minute);
+    tvl_trace_2n("second", second);
+}
+
+}  // namespace
+
+int tvl_timebox(const char *title, const char *text, int height, int width, int hour, int minute, int second) {
+    time_box box{};
+    box.title = title;
+    box.text_arg = text;
+    box.height_arg = height;
+    box.width_arg = width;
+    box.labels = tvl_ok_labels();
+    int focus = tvl_default_button();
+    trace_arguments(title, text, height, width, hour, minute, second);
+    const time_t clock = time(nullptr);
+    tm now;
+    localtime_r(&clock, &now);
+    tavlet_vars_t saved;
+    tvl_picker_begin(&saved);
+    initial_values(box, now, hour, minute, second);
+
+    int result = -2;
+    if (lay_out(box) != layout_end::ready) result = TVL_ERROR;
+    while (result == -2) {
+        const int index = field_index(focus);
+        tvl_picker_buttons(box.window, box.labels, box.height, box.width, focus,
+                           index >= 0 ? box.field[index] : nullptr);
+        int fkey = 0;
+        const int key = tvl_mouse_getc(box.window, &fkey);
+        if (tvl_picker_key(box.labels, key, fkey, &focus, &result)) continue;
+        if (fkey == 0) {
+            if (key >= '0' && key <= '9') {
+                if (index < 0) continue;
+                const int typed = box.value[index] * 10 + (key - '0');
+                if (typed < fields[index].limit) {
+                    box.value[index] = typed;
+                    draw_field(box, index);
+                } else {
+                    beep();
+                }
+            } else if (key > 0) {
+                beep();
+            }
+            continue;
+        }
+        if (key == KEY_RESIZE) {
+            tvl_after_resize(box.window);
+            free(box.text);
+            tvl_reset_screen(box.window);
+            if (lay_out(box) != layout_end::ready) result = TVL_ERROR;
+            continue;
+        }
+        if (key >= TVL_MOUSE_BASE) {
+            bool known = false;
+            for (int i = 0; i < field_count; ++i) {
+                if (key - TVL_MOUSE_BASE == fields[i].click) {
+                    focus = i - field_count;
+                    known = true;
+                }
+            }
+            if (!known) beep();
+            continue;
+        }
+        int value = index >= 0 ? box.value[index] : 0;
+        if (!field_key(key, index >= 0 ? fields[index].limit : 1, &value)) {
+            beep();
+        } else if (index >= 0) {
+            box.value[index] = value;
+            draw_field(box, index);
+        }
+    }
+
+    char answer[2048];
+    format_answer(box, now, answer, sizeof answer);
+    if (result == TVL_ERROR) {
+        tvl_window_close(box.window);
+        tvl_mouse_clear();
+        tvl_restore_vars(&saved);
+    } else {
+        tvl_picker_end(answer, box.window, &saved);
+    }
+    free(box.text);
+    return result;
+}

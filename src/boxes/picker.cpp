@@ -1,0 +1,100 @@
+#include "boxes/picker.h"
+
+#include "boxes/buttons.h"
+#include "front/options.h"
+#include "front/result.h"
+#include "front/settings.h"
+#include "input/keys.h"
+#include "input/mouse.h"
+#include "screen/colors.h"
+#include "screen/exit.h"
+#include "screen/scroll.h"
+#include "screen/sizing.h"
+#include "screen/text.h"
+#include "screen/windows.h"
+
+void tvl_picker_begin(tavlet_vars_t *saved) {
+    tvl_save_vars(saved);
+    tavlet_vars.separate_output = true;
+    ++tavlet_state.output_count;
+}
+
+WINDOW *tvl_picker_open(const char *widget, const tvl_binding *bindings, const char **labels,
+                        const char *title, const char *text, int height, int width) {
+    tvl_size_report(height, width);
+    tvl_check_fit(height, width);
+    WINDOW *window = tvl_window_open(height, width, tvl_center_row(height), tvl_center_column(width));
+    tvl_register_window(window, widget, bindings);
+    tvl_bind_button_hotkeys(window, widget, labels);
+    tvl_mouse_origin(getbegx(window), getbegy(window));
+    tvl_frame_ex(window, 0, 0, height, width, tvl_attr(TVL_TAVLET), tvl_attr(TVL_BORDER),
+                 tvl_attr(TVL_BORDER2));
+    tvl_button_rule_ex(window, tvl_attr(TVL_BORDER), tvl_attr(TVL_BORDER2), tvl_attr(TVL_TAVLET));
+    tvl_frame_title(window, title);
+    tvl_hline_show(window, false);
+    wattrset(window, tvl_attr(TVL_TAVLET));
+    wmove(window, 1, 2);
+    tvl_text_wrap_simple(window, text, height, width);
+    return window;
+}
+
+void tvl_picker_field_frame(WINDOW *parent, WINDOW *field) {
+    const int y = getbegy(field) - getbegy(parent);
+    const int x = getbegx(field) - getbegx(parent);
+    tvl_frame_ex(parent, y - 1, x - 1, getmaxy(field) + 2, getmaxx(field) + 2, tvl_attr(TVL_MENUBOX),
+                 tvl_attr(TVL_MENUBOX_BORDER), tvl_attr(TVL_MENUBOX_BORDER2));
+}
+
+void tvl_picker_buttons(WINDOW *window, const char **labels, int height, int width, int focus,
+                        WINDOW *focused_field) {
+    tvl_draw_buttons(window, height - 2, 0, labels, focus < 0 ? 0 : focus, false, width);
+    if (focus < 0 && focused_field != nullptr) tvl_cursor_to_sub(window, focused_field);
+}
+
+bool tvl_picker_key(const char **labels, int key, int fkey, int *focus, int *result) {
+    int code;
+    if (tvl_result_key(key, fkey, &code) && !tvl_button_key(code, focus, &key, &fkey)) {
+        *result = code;
+        return true;
+    }
+    if (fkey == 0) {
+        const int chosen = tvl_char_to_button(labels);
+        if (chosen < 0) return false;
+        *result = tvl_ok_buttoncode(chosen);
+        return true;
+    }
+    switch (key) {
+    case TVLK_FIELD_NEXT:
+        *focus = tvl_next_ok_button(*focus, tvl_picker_first_field);
+        return true;
+    case TVLK_FIELD_PREV:
+        *focus = tvl_prev_ok_button(*focus, tvl_picker_first_field);
+        return true;
+    case TVLK_ENTER:
+    case TVLK_TOGGLE:
+        if (tavlet_vars.no_ok) {
+            *result = TVL_OK;
+            return true;
+        }
+        [[fallthrough]];
+    case TVLK_LEAVE:
+        *result = tvl_ok_buttoncode(*focus < 0 ? 0 : *focus);
+        return true;
+    default:
+        if (key >= TVL_MOUSE_BASE) {
+            code = tvl_ok_buttoncode(key - TVL_MOUSE_BASE);
+            if (code < 0) return false;  // one of the box's own regions
+            *result = code;
+            return true;
+        }
+        return false;
+    }
+}
+
+void tvl_picker_end(const char *answer, WINDOW *window, const tavlet_vars_t *saved) {
+    tvl_add_result(answer);
+    tvl_add_last_key(0);
+    tvl_window_close(window);
+    tvl_mouse_clear();
+    tvl_restore_vars(saved);
+}

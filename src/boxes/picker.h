@@ -1,0 +1,40 @@
+// What the calendar and the time box share: a box of small framed fields
+// over the OK/Extra/Cancel/Help row. The focus runs through the fields
+// (-3, -2, -1) and then the buttons (0 and up).
+#pragma once
+
+#include <curses.h>
+
+#include "input/bindings.h"
+
+struct tavlet_vars_t;
+
+// The focus of the first field; Tab from the last button comes back to it.
+inline constexpr int tvl_picker_first_field = -3;
+
+// Saves the settings, turns on separate_output for the box's duration (so
+// --last-key is separated from the answer) and counts the box's answer.
+void tvl_picker_begin(tavlet_vars_t *saved);
+
+// The box window of a size already checked: centred, bound to the widget's
+// table and the button hot keys, framed with the button rule, the title,
+// the --hline text and the wrapped text.
+WINDOW *tvl_picker_open(const char *widget, const tvl_binding *bindings, const char **labels,
+                        const char *title, const char *text, int height, int width);
+
+// A frame one cell around a field sub-window, in the menu box colours.
+void tvl_picker_field_frame(WINDOW *parent, WINDOW *field);
+
+// The button row with the focused button selected (button 0 while a field
+// has the focus), then the cursor back in the focused field.
+void tvl_picker_buttons(WINDOW *window, const char **labels, int height, int width, int focus,
+                        WINDOW *focused_field);
+
+// Keys both boxes treat alike: the keys that end a box, the buttons' hot
+// keys and clicks, Tab and back-tab, Enter, Space and LEAVE. Returns true
+// when the key was one of them; *result is then set when the box ends.
+bool tvl_picker_key(const char **labels, int key, int fkey, int *focus, int *result);
+
+// The answer, --last-key, the window gone (unless --keep-window), the
+// regions dropped and the settings back, keeping the answer.
+void tvl_picker_end(const char *answer, WINDOW *window, const tavlet_vars_t *saved);
