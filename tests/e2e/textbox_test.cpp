@@ -306,11 +306,17 @@ TEST(TextBox, ButtonsAndKeysGiveTheirExitCodes) {
     }
 }
 
-TEST(TextBox, AClickInTheTextEndsTheBoxWithOk) {
+TEST(TextBox, AClickOnTheArrowPagesAndOneInTheTextEndsTheBoxWithOk) {
     Files files;
     const std::string file = files.write("forty", forty_lines());
     Process run = start({"--textbox", file, "12", "40"}, on_terminal().with_env("TAVLET_OK", "7"));
     ASSERT_TRUE(run.wait_until(cursor_on_buttons, "the box"));
+    ASSERT_TRUE(run.click(rule_row, 25));  // on "v(+)"
+    ASSERT_TRUE(run.wait_until([](const Process& p) { return p.find_text("39%") && cursor_on_buttons(p); },
+                               "the next page"));
+    ASSERT_TRUE(run.click(5, 25));  // on "^(-)"
+    ASSERT_TRUE(run.wait_until([](const Process& p) { return p.find_text("19%") && cursor_on_buttons(p); },
+                               "the first page again"));
     ASSERT_TRUE(run.click(9, 30));
     EXPECT_EQ(finish(run).status, 7);
 }
