@@ -8,6 +8,7 @@
 
 #include "boxes/buttons.h"
 #include "boxes/picker.h"
+#include "boxes/progressbox.h"
 #include "config/trace.h"
 #include "front/options.h"
 #include "front/result.h"
@@ -100,8 +101,7 @@ void free_names(name_cache &cache) {
 
 // The first line of a command's output as a number; -1 when it is not one.
 int query_number(const char *command) {
-    // Plain popen until the shared child-process helper is in the tree.
-    FILE *stream = popen(command, "r");
+    FILE *stream = tvl_popen(command, "r");
     if (stream == nullptr) return -1;
     char line[64];
     int value = -1;
@@ -112,20 +112,21 @@ int query_number(const char *command) {
             if (!tvl_parse_int(line, 0, &value)) value = -1;
         }
     }
-    pclose(stream);
+    fclose(stream);
     return value;
 }
 
-// The locale's first weekday. Its number counts from the locale's day 1:
-// 30 November 1997 was a Sunday, 1 December 1997 a Monday. A locale that
-// cannot say, or counts from another day, starts on Sunday.
+// The locale's first weekday: day first_weekday (1 and up) of a week that
+// the locale counts from the weekday of its week-1stday date (19971130, a
+// Sunday, in most locales). A locale that cannot say starts on Sunday.
 int locale_first_weekday() {
     const int first = query_number("locale first_weekday");
     const int origin = query_number("locale week-1stday");
-    int weekday = -1;
-    if (origin == 19971130) weekday = first - 1;
-    else if (origin == 19971201) weekday = first - 2 + 7;
-    return weekday < 0 ? 0 : weekday % 7;
+    const int year = origin / 10000, month = origin / 100 % 100, day = origin % 100;
+    if (first < 1 || origin < 0 || month < 1 || month > 12 || day < 1 ||
+        day > tvl_days_in_month(year, month - 1))
+        return 0;
+    return (weekday_of(year, month, day) + first - 1) % 7;
 }
 
 struct calendar_box {

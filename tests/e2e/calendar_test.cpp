@@ -3,6 +3,11 @@
 // and the exit status. Every run names its date, so none depends on today.
 #include "harness.h"
 
+#include <cstdlib>
+#include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace tavlet::e2e {
 namespace {
 
@@ -135,6 +140,44 @@ TEST(Calendar, WeekStartAndIsoWeekNumbers) {
         run.send_key(key::escape);
         finish(run);
     }
+}
+
+// --week-start locale asks the system's locale command; a stand-in on the
+// PATH answers for the locale.
+TEST(Calendar, WeekStartFromTheLocale) {
+    struct LocaleCase {
+        std::string first_weekday, week_1stday, header;
+    } cases[] = {
+        {"2", "19971130", "Mon Tue Wed Thu Fri Sat Sun"},  // days counted from a Sunday
+        {"1", "19971130", "Sun Mon Tue Wed Thu Fri Sat"},
+        {"1", "19971201", "Mon Tue Wed Thu Fri Sat Sun"},  // counted from a Monday
+        {"3", "19971201", "Wed Thu Fri Sat Sun Mon Tue"},
+        {"2", "19971203", "Thu Fri Sat Sun Mon Tue Wed"},  // from a Wednesday
+        {"two", "19971130", "Sun Mon Tue Wed Thu Fri Sat"},  // no number: Sunday
+        {"2", "19971340", "Sun Mon Tue Wed Thu Fri Sat"},  // no date: Sunday
+    };
+    char dir_template[] = "/tmp/tavlet-locale-XXXXXX";
+    ASSERT_NE(mkdtemp(dir_template), nullptr);
+    const std::string dir = dir_template;
+    const std::string script = dir + "/locale";
+    for (const auto& c : cases) {
+        {
+            std::ofstream out(script);
+            out << "#!/bin/sh\ncase \"$1\" in\nfirst_weekday) echo " << c.first_weekday
+                << " ;;\nweek-1stday) echo " << c.week_1stday << " ;;\nesac\n";
+        }
+        ASSERT_EQ(chmod(script.c_str(), 0755), 0);
+        const char* path = getenv("PATH");
+        Process run = start(calendar({"--week-start", "locale"}, "15", "4", "2024"),
+                            on_terminal().with_env("PATH", dir + ":" + (path ? path : "/usr/bin:/bin")));
+        ASSERT_TRUE(ready(run)) << c.first_weekday << " " << c.week_1stday;
+        EXPECT_TRUE(run.find_text(c.header).has_value()) << c.first_weekday << " " << c.week_1stday << "\n"
+                                                        << run.screen_dump();
+        run.send_key(key::escape);
+        finish(run);
+    }
+    unlink(script.c_str());
+    rmdir(dir.c_str());
 }
 
 TEST(Calendar, ANegativeWeekStartEndsWithAnError) {
