@@ -1,5 +1,182 @@
 #include "boxes/pause.h"
 
-#include "screen/exit.h"
+#include <chrono>
+#include <cstdlib>
+#include <curses.h>
 
-int tvl_pause(const char *, const char *, int, int, int) { tvl_fatal("%s is not available in this build", "--pause"); }
+#include "boxes/bar.h"
+#include "boxes/buttons.h"
+#include "config/trace.h"
+#include "front/settings.h"
+#include "input/bindings.h"
+#include "input/keys.h"
+#include "input/mouse.h"
+#include "screen/colors.h"
+#include "screen/exit.h"
+#include "screen/scroll.h"
+#include "screen/sizing.h"
+#include "screen/text.h"
+#include "screen/windows.h"
+
+namespace {
+
+constexpr const char *bindings_name = "pause";
+// Rows of the box outside its text: the meter's frame, the button rule and
+// the buttons.
+constexpr int rows_outside_text = 5;
+constexpr int min_width = 16;
+// The click region on the button row answers with this code (no button has
+// it), which ends the box with OK.
+constexpr int button_row_click = 10;
+// How often a key is looked for while a second runs.
+constexpr int key_poll_ms = 50;
+constexpr std::chrono::milliseconds one_second{1000};
+
+struct pause_layout {
+    WINDOW *window;
+    char *text;
+    int height;
+    int width;
+    int meter_row;  // top row of the meter's frame
+};
+
+pause_layout lay_out(const char *title, const char *text, int height, int width, const char **labels) {
+    pause_layout layout{nullptr, tvl_strclone(text), height, width, 0};
+    tvl_tabs_to_blanks(layout.text);
+    tvl_auto_size(title, layout.text, &layout.height, &layout.width, rows_outside_text, min_width);
+    tvl_button_layout(labels, &layout.width);
+    layout.meter_row = layout.height - 6;
+    tvl_size_report(layout.height, layout.width);
+    tvl_check_fit(layout.height, layout.width);
+    layout.window = tvl_window_open(layout.height, layout.width, tvl_center_row(layout.height),
+                                    tvl_center_column(layout.width));
+    tvl_register_window(layout.window, bindings_name, tvl_pause_bindings);
+    tvl_bind_button_hotkeys(layout.window, bindings_name, labels);
+    nodelay(layout.window, TRUE);
+    return layout;
+}
+
+void draw_buttons(const pause_layout &layout, const char **labels, int button) {
+    tvl_draw_buttons(layout.window, layout.height - 2, 0, labels, button, false, layout.width);
+}
+
+// The whole box with the meter at `left` of `total` seconds: the bar is as
+// long as the time that remains.
+void draw(const pause_layout &layout, const char *title, const char **labels, int button, int left,
+          int total) {
+    WINDOW *window = layout.window;
+    const int box = tvl_attr(TVL_TAVLET);
+    const int meter = tvl_attr(TVL_TITLE);
+    werase(window);
+    tvl_frame_ex(window, 0, 0, layout.height, layout.width, box, tvl_attr(TVL_BORDER), tvl_attr(TVL_BORDER2));
+    tvl_frame_title(window, title);
+    tvl_hline_show(window, false);
+    wattrset(window, box);
+    // The text keeps to the rows above the meter's frame, also when a given
+    // height leaves it none of its own.
+    tvl_text_wrap_simple(window, layout.text, layout.height - 5, layout.width);
+
+    const int inside = layout.width - 8;
+    tvl_frame_ex(window, layout.meter_row, 3, 3, layout.width - 6, box, tvl_attr(TVL_BORDER),
+                 tvl_attr(TVL_BORDER2));
+    wattrset(window, meter);
+    wmove(window, layout.meter_row + 1, 4);
+    for (int i = 0; i < inside; ++i) waddch(window, ' ');
+    mvwprintw(window, layout.meter_row + 1, layout.width / 2 - 2, "%3d", left);
+    if (inside > 0) tvl_reverse_cells(window, layout.meter_row + 1, 4, inside * left / total, meter);
+
+    tvl_button_rule_ex(window, tvl_attr(TVL_BORDER), tvl_attr(TVL_BORDER2), box);
+    tvl_mouse_origin(getbegx(window), getbegy(window));
+    tvl_mouse_mkregion(layout.height - 2, (layout.width - 6) / 2, 1, 6, button_row_click);
+    draw_buttons(layout, labels, button);
+    wrefresh(window);
+}
+
+}  // namespace
+
+// The box counts down once a second and ends with OK when the count has
+// shown 0 for a second; a button ends it at once. Keys are polled, so
+// --timeout is suspended while it runs.
+int tvl_pause(const char *title, const char *text, int height, int width, int seconds) {
+    const char **labels = tvl_ok_labels();
+    int button = tvl_default_button();
+    tvl_trace_msg("# pause args:\n");
+    tvl_trace_2s("title", title);
+    tvl_trace_2s("message", text);
+    tvl_trace_2n("height", height);
+    tvl_trace_2n("width", width);
+    tvl_trace_2n("seconds", seconds);
+
+    curs_set(0);
+    const int saved_timeout = tavlet_vars.timeout;
+    const int saved_pause_secs = tavlet_vars.pause_secs;
+    const int total = seconds < 1 ? 1 : seconds;
+    tavlet_vars.timeout = 0;
+    tavlet_vars.pause_secs = total;
+    int left = seconds < 0 ? 0 : seconds;
+    int result = -2;
+
+    pause_layout layout = lay_out(title, text, height, width, labels);
+    draw(layout, title, labels, button, left, total);
+    tvl_trace_win(layout.window);
+    for (;;) {
+        const auto second_ends = std::chrono::steady_clock::now() + one_second;
+        while (result == -2 && std::chrono::steady_clock::now() < second_ends) {
+            napms(key_poll_ms);
+            int fkey = 0;
+            int key = tvl_mouse_getc(layout.window, &fkey);
+            if (key == ERR) continue;
+            int code;
+            if (tvl_result_key(key, fkey, &code) && !tvl_button_key(code, &button, &key, &fkey)) {
+                result = code;
+                break;
+            }
+            if (fkey == 0) continue;  // letters, the buttons' initials too, mean nothing here
+            switch (key) {
+            case TVLK_FIELD_NEXT:
+            case TVLK_FIELD_PREV:
+                button = key == TVLK_FIELD_NEXT ? tvl_next_button(labels, button) : tvl_prev_button(labels, button);
+                if (button < 0) button = 0;
+                draw_buttons(layout, labels, button);
+                wrefresh(layout.window);
+                break;
+            case TVLK_ENTER:
+                if (tavlet_vars.no_ok) {
+                    result = TVL_OK;
+                    break;
+                }
+                [[fallthrough]];
+            case TVLK_LEAVE:
+                result = tvl_ok_buttoncode(button);
+                break;
+            case KEY_RESIZE:
+                tvl_after_resize(layout.window);
+                free(layout.text);
+                tvl_reset_screen(layout.window);
+                layout = lay_out(title, text, height, width, labels);
+                draw(layout, title, labels, button, left, total);
+                break;
+            default:
+                if (key >= TVL_MOUSE_BASE) {
+                    result = tvl_ok_buttoncode(key - TVL_MOUSE_BASE);
+                    if (result < 0) result = TVL_OK;
+                }
+                break;
+            }
+        }
+        if (result != -2 || left == 0) break;
+        --left;
+        draw(layout, title, labels, button, left, total);
+    }
+    if (result == -2) result = TVL_OK;
+
+    if (tavlet_vars.last_key) ++tavlet_state.output_count;
+    tvl_add_last_key(0);
+    curs_set(1);
+    tvl_mouse_clear();
+    tvl_window_close(layout.window);
+    free(layout.text);
+    tavlet_vars.timeout = saved_timeout;
+    tavlet_vars.pause_secs = saved_pause_secs;
+    return result;
+}

@@ -1,5 +1,280 @@
 #include "boxes/rangebox.h"
 
-#include "screen/exit.h"
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <curses.h>
 
-int tavlet_rangebox(const char *, const char *, int, int, int, int, int) { tvl_fatal("%s is not available in this build", "--rangebox"); }
+#include "boxes/bar.h"
+#include "boxes/buttons.h"
+#include "config/trace.h"
+#include "front/result.h"
+#include "front/settings.h"
+#include "input/bindings.h"
+#include "input/keys.h"
+#include "input/mouse.h"
+#include "screen/colors.h"
+#include "screen/exit.h"
+#include "screen/scroll.h"
+#include "screen/sizing.h"
+#include "screen/text.h"
+#include "screen/windows.h"
+
+namespace {
+
+constexpr const char *bindings_name = "rangebox";
+// Rows of the box outside its text: a blank row, the slider's frame, the
+// button rule and the buttons.
+constexpr int rows_outside_text = 6;
+constexpr int min_width = 14;
+// A click on the slider answers with this code and puts the focus on the
+// number's leftmost digit.
+constexpr int slider_click = 105;
+// Room for any int written in decimal, with its sign.
+constexpr int number_size = 80;
+
+struct range_layout {
+    WINDOW *window;
+    char *text;
+    int height;
+    int width;
+    int usable;        // columns the slider may take
+    tvl_range_scale scale;
+    int frame_column;  // the slider's frame; its first cell is one to the right
+    int digits;
+};
+
+int slider_row(const range_layout &layout) { return layout.height - 5; }
+int number_column(const range_layout &layout) { return (layout.usable - layout.digits) / 2 + 1; }
+
+range_layout lay_out(const char *title, const char *text, int height, int width, const char **labels,
+                     int min, int max) {
+    range_layout layout{};
+    layout.text = tvl_strclone(text);
+    layout.height = height;
+    layout.width = width;
+    tvl_auto_size(title, layout.text, &layout.height, &layout.width, rows_outside_text, min_width);
+    tvl_button_layout(labels, &layout.width);
+    tvl_size_report(layout.height, layout.width);
+    tvl_check_fit(layout.height, layout.width);
+    WINDOW *window = tvl_window_open(layout.height, layout.width, tvl_center_row(layout.height),
+                                     tvl_center_column(layout.width));
+    layout.window = window;
+    layout.digits = tvl_range_digits(min, max);
+    layout.usable = layout.width - 6;
+    layout.scale = tvl_range_scale_for(static_cast<long long>(max) - min + 1, layout.usable);
+    layout.frame_column = (layout.usable - layout.scale.cells) / 2 + 2;
+
+    tvl_register_window(window, bindings_name, tvl_rangebox_bindings);
+    tvl_bind_button_hotkeys(window, bindings_name, labels);
+    const int box = tvl_attr(TVL_TAVLET);
+    tvl_frame_ex(window, 0, 0, layout.height, layout.width, box, tvl_attr(TVL_BORDER), tvl_attr(TVL_BORDER2));
+    tvl_mouse_origin(getbegx(window), getbegy(window));
+    tvl_mouse_mkregion(layout.height - 6, layout.frame_column, 3, layout.width - 4, slider_click);
+    tvl_frame_ex(window, layout.height - 6, layout.frame_column, 3, layout.scale.cells + 2, box,
+                 tvl_attr(TVL_BORDER), tvl_attr(TVL_BORDER2));
+    tvl_button_rule_ex(window, tvl_attr(TVL_BORDER), tvl_attr(TVL_BORDER2), box);
+    tvl_frame_title(window, title);
+    tvl_hline_show(window, false);
+    wattrset(window, box);
+    // The text keeps to the rows above the frame of the slider, also when a given
+    // height leaves it none of its own.
+    tvl_text_wrap_simple(window, layout.text, layout.height - 5, layout.width);
+    tvl_trace_win(window);
+    return layout;
+}
+
+// The slider's cells with the number over them; the filled part in reverse.
+void draw_slider(const range_layout &layout, int value, int min, int max) {
+    WINDOW *window = layout.window;
+    const int row = slider_row(layout);
+    const int first_cell = layout.frame_column + 1;
+    const long long range = static_cast<long long>(max) - min + 1;
+    const long long offset = static_cast<long long>(value) - min;
+    const int filled = tvl_range_filled(layout.scale, range, offset);
+    int y, x;
+    getyx(window, y, x);
+
+    const int gauge = tvl_attr(TVL_GAUGE);
+    wattrset(window, gauge);
+    wmove(window, row, first_cell);
+    for (int i = 0; i < layout.scale.cells; ++i) waddch(window, ' ');
+    mvwprintw(window, row, number_column(layout), "%*d", layout.digits, value);
+    tvl_reverse_cells(window, row, first_cell, filled, gauge);
+    wattrset(window, tvl_attr(TVL_TAVLET));
+    wmove(window, y, x);
+    tvl_trace_msg("# drew %d offset %lld scaled %d limit %d inc %d\n", value, offset, filled,
+                  layout.scale.cells, layout.scale.step);
+    tvl_trace_win(window);
+}
+
+long long ten_to(int power) {
+    long long result = 1;
+    while (power-- > 0) result *= 10;
+    return result;
+}
+
+}  // namespace
+
+tvl_range_scale tvl_range_scale_for(long long range, int usable) {
+    if (usable < 1) usable = 1;
+    if (range > usable) {
+        const int step = static_cast<int>((range + usable - 1) / usable);
+        return {step, static_cast<int>(range / step) + 1};
+    }
+    if (range < usable) {
+        const int step = usable / static_cast<int>(range);
+        return {step, step * static_cast<int>(range)};
+    }
+    return {1, usable};
+}
+
+int tvl_range_filled(tvl_range_scale scale, long long range, long long offset) {
+    if (scale.cells < range) return static_cast<int>((offset + scale.step) / scale.step);
+    if (scale.cells > range) return static_cast<int>(scale.step * (offset + 1));
+    return static_cast<int>(offset);
+}
+
+int tvl_range_digits(int min, int max) {
+    char number[number_size];
+    const int min_digits = snprintf(number, sizeof number, "%d", min);
+    const int max_digits = snprintf(number, sizeof number, "%d", max);
+    return std::max(min_digits, max_digits);
+}
+
+int tvl_range_type_digit(int value, int digits, int at, char digit, int min, int max) {
+    char number[number_size];
+    const int length = snprintf(number, sizeof number, "%*d", digits, value);
+    if (at < 0 || at >= length) return value;
+    number[at] = digit;
+    char *end = nullptr;
+    errno = 0;
+    const long typed = strtol(number, &end, 10);
+    // long is as narrow as int on 32-bit targets: an overflow reads as the
+    // largest value, which may well lie in range.
+    if (errno == ERANGE || end == number || *end != '\0') return value;
+    if (typed < min || typed > max) return value;
+    return static_cast<int>(typed);
+}
+
+int tvl_range_moved(int value, long long delta, int min, int max) {
+    const long long moved = value + delta;
+    return static_cast<int>(std::clamp(moved, static_cast<long long>(min), static_cast<long long>(max)));
+}
+
+// The number is changed by steps, by the slider's pages, by jumps to either
+// end, or digit by digit; whatever button ends the box, the number is its
+// answer.
+int tavlet_rangebox(const char *title, const char *text, int height, int width, int min, int max, int value) {
+    const char **labels = tvl_ok_labels();
+    ++tavlet_state.output_count;
+    tvl_trace_msg("# rangebox args:\n");
+    tvl_trace_2s("title", title);
+    tvl_trace_2s("message", text);
+    tvl_trace_2n("height", height);
+    tvl_trace_2n("width", width);
+    tvl_trace_2n("minval", min);
+    tvl_trace_2n("maxval", max);
+    tvl_trace_2n("default", value);
+
+    if (max < min) max = min;
+    value = std::clamp(value, min, max);
+    int focus = tvl_default_button();  // negative: a digit of the number, -digits the leftmost
+    int result = -2;
+
+    range_layout layout = lay_out(title, text, height, width, labels, min, max);
+    const int digits = layout.digits;
+    bool redraw = true;
+    while (result == -2) {
+        if (redraw) {
+            draw_slider(layout, value, min, max);
+            redraw = false;
+        }
+        tvl_draw_buttons(layout.window, layout.height - 2, 0, labels, std::max(focus, 0), false, layout.width);
+        if (focus < 0) wmove(layout.window, slider_row(layout), number_column(layout) + focus + digits);
+        int fkey = 0;
+        int key = tvl_mouse_getc(layout.window, &fkey);
+        int code;
+        if (tvl_result_key(key, fkey, &code) && !tvl_button_key(code, &focus, &key, &fkey)) {
+            result = code;
+            break;
+        }
+        if (fkey == 0) {
+            const int chosen = tvl_char_to_button(labels);
+            if (chosen >= 0) {
+                result = tvl_ok_buttoncode(chosen);
+            } else if (focus < 0 && key >= '0' && key <= '9') {
+                const int typed = tvl_range_type_digit(value, digits, focus + digits, static_cast<char>(key), min, max);
+                redraw = typed != value;
+                value = typed;
+            } else if (key > 0) {
+                beep();
+            }
+            continue;
+        }
+        const int before = value;
+        switch (key) {
+        case TVLK_ITEM_NEXT:
+        case TVLK_ITEM_PREV: {
+            const long long step = focus < 0 ? ten_to(-focus - 1) : 1LL;
+            value = tvl_range_moved(value, key == TVLK_ITEM_NEXT ? step : -step, min, max);
+            break;
+        }
+        case TVLK_PAGE_NEXT:
+            value = tvl_range_moved(value, layout.scale.step, min, max);
+            break;
+        case TVLK_PAGE_PREV:
+            value = tvl_range_moved(value, -static_cast<long long>(layout.scale.step), min, max);
+            break;
+        case TVLK_ITEM_FIRST:
+            value = min;
+            break;
+        case TVLK_ITEM_LAST:
+            value = max;
+            break;
+        case TVLK_FIELD_NEXT:
+            focus = tvl_next_ok_button(focus, -digits);
+            break;
+        case TVLK_FIELD_PREV:
+            focus = tvl_prev_ok_button(focus, -digits);
+            break;
+        case TVLK_ENTER:
+        case TVLK_TOGGLE:
+            if (tavlet_vars.no_ok) {
+                result = TVL_OK;
+                break;
+            }
+            [[fallthrough]];
+        case TVLK_LEAVE:
+            result = tvl_ok_buttoncode(std::max(focus, 0));
+            break;
+        case KEY_RESIZE:
+            tvl_after_resize(layout.window);
+            free(layout.text);
+            tvl_reset_screen(layout.window);
+            layout = lay_out(title, text, height, width, labels, min, max);
+            redraw = true;
+            break;
+        default:
+            if (key == TVL_MOUSE_BASE + slider_click) {
+                focus = -digits;
+            } else if (key >= TVL_MOUSE_BASE) {
+                result = tvl_ok_buttoncode(key - TVL_MOUSE_BASE);
+                if (result < 0) result = TVL_OK;
+            }
+            break;
+        }
+        if (value != before) redraw = true;
+    }
+
+    char number[number_size];
+    snprintf(number, sizeof number, "%d", value);
+    tvl_add_result(number);
+    tvl_add_last_key(0);
+    tvl_window_close(layout.window);
+    tvl_mouse_clear();
+    free(layout.text);
+    return result;
+}

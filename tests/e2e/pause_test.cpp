@@ -1,0 +1,122 @@
+// The pause box: a countdown over OK and Cancel that ends by itself with OK.
+#include "harness.h"
+
+namespace tavlet::e2e {
+namespace {
+
+Options on_terminal() { return Options().with_stdout_on_terminal(); }
+
+ExitResult finish(Process& run) {
+    ExitResult result = run.wait_exit();
+    EXPECT_EQ(run.terminal_restored(), "") << run.screen_dump();
+    return result;
+}
+
+int reversed_run(const Process& run, int row, int from) {
+    int count = 0;
+    while (from + count < run.size().cols && run.cell(row, from + count).reverse) ++count;
+    return count;
+}
+
+// The meter's bar is as long as the time left: 12 cells at 2 of 2
+// seconds, 6 at 1, none at 0; then the box ends with OK.
+TEST(Pause, CountsDownWithAShrinkingBarAndEndsWithOk) {
+    Process run = start({"--title", "T", "--pause", "Wait a little", "0", "0", "2"}, on_terminal());
+    ASSERT_TRUE(run.wait_for_text("Cancel"));
+    ASSERT_TRUE(run.wait_for_text_at(10, "  2 "));
+    EXPECT_TRUE(run.shows(7, 29, R"(
+┌───────T──────────┐
+│ Wait a little    │
+│  ┌────────────┐  │
+│  │      2     │  │
+│  └────────────┘  │
+├──────────────────┤
+│<  OK  > <Cancel> │
+└──────────────────┘
+)")) << run.screen_dump();
+    EXPECT_FALSE(run.cursor_visible());
+    EXPECT_EQ(reversed_run(run, 10, 33), 12) << run.screen_dump();
+    ASSERT_TRUE(run.wait_for_text_at(10, "  1 "));
+    EXPECT_EQ(reversed_run(run, 10, 33), 6) << run.screen_dump();
+    ASSERT_TRUE(run.wait_for_text_at(10, "  0 "));
+    EXPECT_EQ(reversed_run(run, 10, 33), 0) << run.screen_dump();
+    ExitResult result = finish(run);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.stderr_text, "");
+}
+
+TEST(Pause, ZeroSecondsShowsAnEmptyBarOnce) {
+    Process run = start({"--pause", "", "0", "0", "0"}, on_terminal());
+    ASSERT_TRUE(run.wait_for_text("  0 "));
+    std::optional<Position> zero = run.find_text("  0 ");
+    ASSERT_TRUE(zero.has_value());
+    for (int col = 0; col < run.size().cols; ++col)
+        EXPECT_FALSE(run.cell(zero->row, col).reverse) << "column " << col << "\n" << run.screen_dump();
+    EXPECT_EQ(finish(run).status, 0);
+}
+
+// --timeout is shorter than the pause but does not end it.
+TEST(Pause, TimeoutDoesNotCutItShort) {
+    Process run = start({"--timeout", "1", "--pause", "p", "0", "0", "2"}, on_terminal());
+    ASSERT_TRUE(run.wait_for_text("  0 "));
+    EXPECT_EQ(finish(run).status, 0);
+}
+
+struct KeyCase {
+    std::vector<std::string> options;
+    std::vector<Key> keys;
+    int status;
+};
+
+// Buttons answer at once; the buttons' initials mean nothing here, so the
+// box then runs out and answers OK.
+TEST(Pause, ButtonsEndItAtOnce) {
+    const KeyCase cases[] = {
+        {{}, {key::enter}, 0},
+        {{}, {key::escape}, 255},
+        {{}, {key::tab, key::enter}, 1},
+        {{}, {key::right, key::text(" ")}, 1},
+        {{}, {key::tab, key::tab, key::enter}, 0},
+        {{"--extra-button"}, {key::tab, key::enter}, 3},
+        {{"--help-button"}, {key::back_tab, key::enter}, 2},
+        {{"--no-ok"}, {key::enter}, 0},
+        {{"--default-button", "cancel"}, {key::enter}, 1},
+        {{}, {key::text("c"), key::text("C")}, 0},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = c.options;
+        args.insert(args.end(), {"--pause", "p", "0", "0", "2"});
+        Process run = start(args, on_terminal().with_env("TAVLET_CANCEL", "7"));
+        ASSERT_TRUE(run.wait_for_text("Cancel"));
+        ASSERT_TRUE(run.wait_for_text("  2 "));
+        for (const Key& k : c.keys) run.send_key(k);
+        ExitResult result = finish(run);
+        EXPECT_EQ(result.status, c.status == 1 ? 7 : c.status) << c.keys.size() << " keys\n" << run.screen_dump();
+    }
+}
+
+TEST(Pause, ClickOnCancelEndsIt) {
+    Process run = start({"--pause", "p", "0", "0", "3"}, on_terminal());
+    ASSERT_TRUE(run.wait_for_text("<Cancel>"));
+    Position cancel = *run.find_text("<Cancel>");
+    ASSERT_TRUE(run.click(cancel.row, cancel.col + 2));
+    EXPECT_EQ(finish(run).status, 1);
+}
+
+TEST(Pause, ResizeDrawsTheCountAgain) {
+    Process run = start({"--pause", "p", "0", "0", "3"}, on_terminal());
+    ASSERT_TRUE(run.wait_for_text("<Cancel>"));
+    const Position before = *run.find_text("<Cancel>");
+    run.resize({20, 50});
+    ASSERT_TRUE(run.wait_until(
+        [&](const Process& p) {
+            std::optional<Position> now = p.find_text("<Cancel>");
+            return now.has_value() && now->col != before.col;
+        },
+        "the box centred on the smaller screen"));
+    ASSERT_TRUE(run.wait_for_text("  0 "));
+    EXPECT_EQ(finish(run).status, 0);
+}
+
+}  // namespace
+}  // namespace tavlet::e2e
