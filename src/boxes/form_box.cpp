@@ -59,7 +59,8 @@ struct form_layout {
 int screen_rows() { return LINES != 0 ? LINES : tavlet_state.screen_height; }
 
 // Rows the form gets: what was wanted, as far as the screen allows beside
-// the rest of the box. A box of a given size keeps it.
+// the rest of the box. A box of a given size keeps it, and the form gets
+// what room is left in it.
 int fit_form_rows(const form_request &request, char *prompt, int *height, int *width) {
     const bool automatic = request.height == 0 || request.width == 0;
     const int shadow = tavlet_state.use_shadow ? 1 : 0;
@@ -73,8 +74,9 @@ int fit_form_rows(const form_request &request, char *prompt, int *height, int *w
     } else {
         int prompt_height = 0, prompt_width = 0;
         tvl_auto_size(request.title, prompt, &prompt_height, &prompt_width, 0, *width);
-        rows = std::min(request.wanted_rows,
-                        screen_rows() - shadow - (*height - (prompt_height + form_box_rows)));
+        // The rows the box has left besides its prompt, frames and buttons.
+        const int room = *height - (prompt_height + form_box_rows);
+        rows = std::min(request.wanted_rows, room);
         rows = std::max(rows, 1);
     }
     return rows;
@@ -304,9 +306,9 @@ int tvl_form(const char *title, const char *prompt, int height, int width, int f
             }
             continue;
         }
-        if (key >= TVL_LIST_ROW_CLICK) {
+        if (key >= TVL_MOUSE_BASE + form_cell_code) {
             const int columns = getmaxx(layout.form);
-            const int cell = key - TVL_LIST_ROW_CLICK;
+            const int cell = key - TVL_MOUSE_BASE - form_cell_code;
             const int found = tvl_form_field_at(items, item_no, cell / columns + scroll_top, cell % columns);
             if (found < 0)
                 beep();

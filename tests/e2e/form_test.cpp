@@ -178,6 +178,47 @@ std::vector<std::string> tall_form() {
     return args;
 }
 
+// A box of a given size keeps it: the form gets the rows left in it.
+TEST(Form, ABoxOfAGivenSizeFitsTheFormInside) {
+    std::vector<std::string> args = tall_form();
+    args[2] = "10";
+    args[3] = "40";
+    args[4] = "0";
+    Process run = start(args, on_terminal());
+    ASSERT_TRUE(ready(run));
+    EXPECT_TRUE(run.shows(6, 19, R"(
+┌──────────────────────────────────────┐
+│ Rows                                 │
+│ ┌──────────────────────────────────┐ │
+│ │L1: v1                            │ │
+│ │L2: v2                            │ │
+│ │L3: v3                            │ │
+│ └─────v(+)─────────────────50%─────┘ │
+├──────────────────────────────────────┤
+│       <  OK  >    <Cancel>           │
+└──────────────────────────────────────┘
+)")) << run.screen_dump();
+    run.send_key(key::escape);
+    EXPECT_EQ(finish(run).status, 255);
+}
+
+TEST(Form, ItemHelpFollowsTheCurrentField) {
+    Process run = start({"--item-help", "--form", "Help", "0", "0", "0",
+                         "A:", "1", "1", "a", "1", "4", "5", "0", "first help",
+                         "B:", "2", "1", "b", "2", "4", "5", "0", "second help"},
+                        on_terminal());
+    ASSERT_TRUE(run.wait_for_text_at(23, "first help"));
+    run.send_key(key::down);
+    ASSERT_TRUE(run.wait_for_text_at(23, "second help"));
+    run.send_key(key::tab);  // the buttons have no help
+    ASSERT_TRUE(run.wait_until([](const Process& p) { return p.row_text(23).find("help") == std::string::npos; },
+                               "the help line cleared"));
+    run.send_key(key::enter);
+    ExitResult result = finish(run);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.stderr_text, "a\nb\n");
+}
+
 TEST(Form, ATallFormScrollsToTheCurrentFieldAndRefusesToWrapOffScreen) {
     Process run = start(tall_form(), on_terminal());
     ASSERT_TRUE(ready(run));
