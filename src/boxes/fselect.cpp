@@ -74,7 +74,8 @@ char *answer_field(const char *init, int *room) {
 }
 
 tvl_flist list_at(WINDOW *box, int row, int column, int rows, int columns, int code) {
-    WINDOW *win = tvl_subwindow_in(box, rows, columns, row, column);
+    // Curses reads a size of 0 as "up to the parent's edge".
+    WINDOW *win = rows > 0 && columns > 0 ? tvl_subwindow_in(box, rows, columns, row, column) : nullptr;
     return {box, win, 0, 0, 0, code, 0, nullptr};
 }
 

@@ -183,16 +183,23 @@ TEST_F(Fselect, ClickPicksAFile) {
 
 TEST_F(Fselect, ButtonsAndEscapeEndTheBox) {
     struct row {
+        std::vector<std::string> options;
         std::vector<Key> keys;
         int status;
         bool answered;
     } rows[] = {
-        {{key::enter}, 0, true},
-        {{key::tab, key::tab, key::enter}, 1, false},
-        {{key::escape}, 255, false},
+        {{}, {key::enter}, 0, true},
+        {{}, {key::tab, key::tab, key::enter}, 1, false},
+        {{}, {key::escape}, 255, false},
+        // The focus starts on the default button.
+        {{"--default-button", "cancel"}, {key::enter}, 1, false},
+        {{"--help-button", "--default-button", "help"}, {key::enter}, 2, true},
     };
     for (const auto& r : rows) {
-        Process run = open("--fselect", root_);
+        std::vector<std::string> args = r.options;
+        for (const std::string& word : {std::string("--fselect"), root_, std::string("10"), std::string("60")})
+            args.push_back(word);
+        Process run = start(args, on_terminal());
         ASSERT_TRUE(ready(run, root_));
         for (const Key& k : r.keys) run.send_key(k);
         ExitResult result = finish(run);
@@ -289,6 +296,14 @@ TEST_F(Fselect, ResizeLaysTheBoxOutAgainAndKeepsTheText) {
     ExitResult result = finish(run);
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.stderr_text, root_ + "no");
+}
+
+// Eleven screen rows make a box of ten: the lists would get no row at all.
+TEST_F(Fselect, ScreenWithoutRoomForTheListsEndsWithAnError) {
+    Process run = start({"--fselect", root_, "0", "0"}, on_terminal().with_size(11, 60));
+    ExitResult result = finish(run);
+    EXPECT_EQ(result.status, 255);
+    EXPECT_EQ(result.stderr_text, "");
 }
 
 }  // namespace
