@@ -215,9 +215,14 @@ TEST(Calendar, ClicksChooseADayAndFocusTheMonth) {
 TEST(Calendar, AResizeKeepsTheChosenDate) {
     Process run = start(calendar({}, "15", "4", "2024"), on_terminal());
     ASSERT_TRUE(ready(run));
+    const auto header = run.find_text("Sun Mon Tue Wed Thu Fri Sat");
+    ASSERT_TRUE(header.has_value()) << run.screen_dump();
     run.send_key(key::back_tab);
     run.send_key(key::right);
-    ASSERT_TRUE(run.wait_until([](const Process& p) { return p.cursor().col > 40; }, "the cursor on the 16th"));
+    // The 16th (a Tuesday in the third row) stands out from the 15th.
+    ASSERT_TRUE(run.wait_until([&](const Process& p) { return p.cell(header->row + 3, header->col + 9).bg !=
+                                                             p.cell(header->row + 3, header->col + 5).bg; },
+                               "the 16th selected")) << run.screen_dump();
     run.resize({30, 100});
     ASSERT_TRUE(run.wait_until([](const Process& p) { return p.find_text("April").has_value() && p.find_text("April")->col > 28; },
                                "the box centred again"));
