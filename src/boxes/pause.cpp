@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <curses.h>
 
-#include "boxes/bar.h"
 #include "boxes/buttons.h"
+#include "boxes/gauge.h"
 #include "config/trace.h"
 #include "front/settings.h"
 #include "input/bindings.h"

@@ -7,8 +7,8 @@
 #include <cstring>
 #include <curses.h>
 
-#include "boxes/bar.h"
 #include "boxes/buttons.h"
+#include "boxes/gauge.h"
 #include "config/trace.h"
 #include "front/result.h"
 #include "front/settings.h"
