@@ -203,6 +203,35 @@ void click_row(tvl_flist *list, int row) {
     tvl_flist_display(list);
 }
 
+// A click: the lists' arrows page them, a row selects its entry, the input
+// frame takes the focus, a button ends the box. Returns the exit code, or
+// -2 while the box goes on.
+int click(fselect_box *box, int key, int *state) {
+    if (key == TVL_MOUSE_BASE + KEY_PREVIOUS || key == TVL_MOUSE_BASE + KEY_NEXT) {
+        tvl_flist_page(key == TVL_MOUSE_BASE + KEY_NEXT ? 1 : -1, &box->dirs);
+        *state = focus_dirs;
+    } else if ((key == TVL_MOUSE_BASE + KEY_PPAGE || key == TVL_MOUSE_BASE + KEY_NPAGE) &&
+               box->files.win != nullptr) {
+        tvl_flist_page(key == TVL_MOUSE_BASE + KEY_NPAGE ? 1 : -1, &box->files);
+        *state = focus_files;
+    } else if (key >= input_click) {
+        *state = focus_input;
+    } else if (key >= files_click) {
+        if (box->files.win != nullptr) {
+            click_row(&box->files, key - files_click);
+            *state = focus_files;
+        }
+    } else if (key >= dirs_click) {
+        click_row(&box->dirs, key - dirs_click);
+        *state = focus_dirs;
+    } else if (const int code = tvl_ok_buttoncode(key - TVL_MOUSE_BASE); code >= 0) {
+        return code;
+    } else {
+        beep();
+    }
+    return -2;
+}
+
 // Puts the terminal's cursor where the focus is.
 void place_cursor(const fselect_box &box, int state, const char *text, int cursor) {
     if (state == focus_input) {
@@ -282,28 +311,7 @@ int select_box(const char *title, const char *path, int height, int width, bool 
         }
 
         if (fkey != 0 && key >= TVL_MOUSE_BASE) {
-            if (key == TVL_MOUSE_BASE + KEY_PREVIOUS || key == TVL_MOUSE_BASE + KEY_NEXT) {
-                tvl_flist_page(key == TVL_MOUSE_BASE + KEY_NEXT ? 1 : -1, &box.dirs);
-                state = focus_dirs;
-            } else if ((key == TVL_MOUSE_BASE + KEY_PPAGE || key == TVL_MOUSE_BASE + KEY_NPAGE) &&
-                       box.files.win != nullptr) {
-                tvl_flist_page(key == TVL_MOUSE_BASE + KEY_NPAGE ? 1 : -1, &box.files);
-                state = focus_files;
-            } else if (key >= input_click) {
-                state = focus_input;
-            } else if (key >= files_click) {
-                if (box.files.win != nullptr) {
-                    click_row(&box.files, key - files_click);
-                    state = focus_files;
-                }
-            } else if (key >= dirs_click) {
-                click_row(&box.dirs, key - dirs_click);
-                state = focus_dirs;
-            } else if ((code = tvl_ok_buttoncode(key - TVL_MOUSE_BASE)) >= 0) {
-                result = code;
-            } else {
-                beep();
-            }
+            result = click(&box, key, &state);
             continue;
         }
 

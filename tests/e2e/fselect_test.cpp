@@ -181,6 +181,21 @@ TEST_F(Fselect, ClickPicksAFile) {
     EXPECT_EQ(result.stderr_text, root_ + "notes");
 }
 
+TEST_F(Fselect, ClickOnAButtonEndsTheBox) {
+    struct row {
+        const char* button;
+        int status;
+    } rows[] = {{"<  OK  >", 0}, {"<Cancel>", 1}};
+    for (const auto& r : rows) {
+        Process run = open("--fselect", root_);
+        ASSERT_TRUE(ready(run, root_));
+        const Position at = *run.find_text(r.button);
+        ASSERT_TRUE(run.click(at.row, at.col + 3));
+        ExitResult result = finish(run);
+        EXPECT_EQ(result.status, r.status) << r.button;
+    }
+}
+
 TEST_F(Fselect, ButtonsAndEscapeEndTheBox) {
     struct row {
         std::vector<std::string> options;
