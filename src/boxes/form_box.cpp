@@ -58,54 +58,39 @@ struct form_layout {
 
 int screen_rows() { return LINES != 0 ? LINES : tavlet_state.screen_height; }
 
+// Wide enough for the fields and the buttons.
+int box_min_width(const form_request &request) { return std::max(request.min_width, narrowest_form) + 2; }
+
 // Rows the form gets: what was wanted, as far as the screen allows beside
 // the rest of the box. A box of a given size keeps it, and the form gets
 // what room is left in it.
-int fit_form_rows(const form_request &request, char *prompt, int *height, int *width) {
-    const bool automatic = request.height == 0 || request.width == 0;
-    const int shadow = tavlet_state.use_shadow ? 1 : 0;
-    tvl_auto_size(request.title, prompt, height, width, form_box_rows,
-                  std::max(request.min_width, narrowest_form) + 2);
+int fit_form_rows(const form_request &request) {
+    char *prompt = tvl_strclone(request.prompt);
+    if (tavlet_vars.tab_correct) tvl_tabs_to_blanks(prompt);
+    int height = request.height, width = request.width;
+    tvl_auto_size(request.title, prompt, &height, &width, form_box_rows, box_min_width(request));
     int rows;
-    if (automatic) {
-        rows = std::min(request.wanted_rows, screen_rows() - shadow - *height);
-        rows = std::max(rows, 1);
-        *height += rows;
+    if (request.height == 0 || request.width == 0) {
+        const int shadow = tavlet_state.use_shadow ? 1 : 0;
+        rows = std::min(request.wanted_rows, screen_rows() - shadow - height);
     } else {
         int prompt_height = 0, prompt_width = 0;
-        tvl_auto_size(request.title, prompt, &prompt_height, &prompt_width, 0, *width);
-        // The rows the box has left besides its prompt, frames and buttons.
-        const int room = *height - (prompt_height + form_box_rows);
-        rows = std::min(request.wanted_rows, room);
-        rows = std::max(rows, 1);
+        tvl_auto_size(request.title, prompt, &prompt_height, &prompt_width, 0, width);
+        rows = std::min(request.wanted_rows, height - (prompt_height + form_box_rows));
     }
-    return rows;
+    free(prompt);
+    return std::max(rows, 1);
 }
 
 form_layout lay_out(const form_request &request) {
-    form_layout layout{};
-    layout.prompt = tvl_strclone(request.prompt);
-    if (tavlet_vars.tab_correct) tvl_tabs_to_blanks(layout.prompt);
-    layout.height = request.height;
-    layout.width = request.width;
-    layout.form_height = fit_form_rows(request, layout.prompt, &layout.height, &layout.width);
-    tvl_size_report(layout.height, layout.width);
-    tvl_check_fit(layout.height, layout.width);
-
-    WINDOW *box = tvl_window_open(layout.height, layout.width, tvl_center_row(layout.height),
-                                  tvl_center_column(layout.width));
-    layout.box = box;
-    tvl_register_window(box, "formbox", tvl_formbox_bindings);
-    tvl_bind_button_hotkeys(box, "formbox", request.labels);
-    tvl_mouse_origin(getbegx(box), getbegy(box));
-    tvl_frame_ex(box, 0, 0, layout.height, layout.width, tvl_attr(TVL_TAVLET), tvl_attr(TVL_BORDER),
-                 tvl_attr(TVL_BORDER2));
-    tvl_button_rule_ex(box, tvl_attr(TVL_BORDER), tvl_attr(TVL_BORDER2), tvl_attr(TVL_TAVLET));
-    tvl_frame_title(box, request.title);
-    wattrset(box, tvl_attr(TVL_TAVLET));
-    tvl_text_wrap_simple(box, layout.prompt, layout.height, layout.width);
-
-    layout.box_y = getcury(box) + 1;
+    const int form_height = fit_form_rows(request);
+    const tvl_list_box_request box_request{request.title, request.prompt, request.height, request.width,
+                                           form_height, 0, form_box_rows, box_min_width(request), "formbox",
+                                           tvl_formbox_bindings, request.labels};
+    const tvl_list_box opened = tvl_list_box_open(box_request);
+    form_layout layout{opened.window, nullptr, opened.prompt, opened.height, opened.width,
+                       opened.prompt_row + 1, form_height};
+    WINDOW *box = layout.box;
     const int columns = std::max(layout.width - 6, 1);
     layout.form = tvl_subwindow_at(box, layout.form_height, columns, getbegy(box) + layout.box_y + 1,
                                    getbegx(box) + form_column);
