@@ -4,7 +4,11 @@
 // editable field on stderr with the exit status.
 #include "harness.h"
 
+#include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace tavlet::e2e {
@@ -296,6 +300,28 @@ TEST(Form, WithoutEditableFieldsTheButtonsHaveTheFocus) {
     ExitResult result = finish(run);
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.stderr_text, "");
+}
+
+TEST(Form, TraceNamesTheBoxAndItsArguments) {
+    char pattern[] = "/tmp/tavlet-e2e-form-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string trace = std::string(pattern) + "/trace";
+    for (const char* box : {"--form", "--passwordform"}) {
+        std::remove(trace.c_str());
+        Process run = start({"--trace", trace, box, "m", "0", "0", "0", "A:", "1", "1", "a", "1", "4", "5", "0"},
+                            on_terminal());
+        ASSERT_TRUE(ready(run));
+        run.send_key(key::enter);
+        EXPECT_EQ(finish(run).stderr_text, "a\n");
+        std::ifstream in(trace);
+        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        const bool plain = std::string(box) == "--form";
+        for (const char* line : {plain ? "# form args:\n" : "# passwordform args:\n", "#       message = m\n",
+                                 "#       lheight = 0\n", "#       llength = 1\n", "#       current = 0\n"})
+            EXPECT_NE(text.find(line), std::string::npos) << line << text;
+    }
+    std::remove(trace.c_str());
+    rmdir(pattern);
 }
 
 }  // namespace
