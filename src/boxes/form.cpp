@@ -32,13 +32,6 @@ int read_position(const char *word) { return std::max(read_number(word), 1) - 1;
 int top_row(const tvl_formitem &item) { return std::min(item.name_y, item.text_y); }
 int bottom_row(const tvl_formitem &item) { return std::max(item.name_y, item.text_y); }
 
-// The scroll that brings the field's rows into a window of `rows` rows.
-int scroll_to_show(const tvl_formitem &item, int scroll_top, int rows) {
-    if (top_row(item) + 1 - rows > scroll_top) return top_row(item) + 1 - rows;
-    if (bottom_row(item) < scroll_top) return bottom_row(item);
-    return scroll_top;
-}
-
 void add_values(const tvl_formitem *items, int item_no) {
     for (int i = 0; i < item_no; ++i) {
         if (items[i].text_flen <= 0) continue;
@@ -134,6 +127,12 @@ tvl_form_extent tvl_form_prepare(tvl_formitem *items, int item_no) {
     return extent;
 }
 
+int tvl_form_scroll_to(const tvl_formitem &item, int scroll_top, int rows) {
+    if (top_row(item) + 1 - rows > scroll_top) return top_row(item) + 1 - rows;
+    if (bottom_row(item) < scroll_top) return bottom_row(item);
+    return scroll_top;
+}
+
 tvl_form_view tvl_form_step(const tvl_formitem *items, int item_no, tvl_form_view from, int rows, int step) {
     tvl_form_view to = from;
     to.refused = false;
@@ -149,7 +148,7 @@ tvl_form_view tvl_form_step(const tvl_formitem *items, int item_no, tvl_form_vie
         if (found == from.choice || tvl_form_editable(items[found])) break;
     }
     if (found == from.choice || !tvl_form_editable(items[found])) return to;
-    const int scroll_top = scroll_to_show(items[found], from.scroll_top, rows);
+    const int scroll_top = tvl_form_scroll_to(items[found], from.scroll_top, rows);
     if (scroll_top != from.scroll_top && wrapped) {
         to.refused = true;
         return to;

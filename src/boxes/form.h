@@ -46,6 +46,9 @@ struct tvl_form_view {
     int scroll_top;  // the first form row shown
     bool refused;    // nothing moved: the bell
 };
+// The first row to show so that the field is on a window of `rows` rows:
+// scroll_top when it already is.
+int tvl_form_scroll_to(const tvl_formitem &item, int scroll_top, int rows);
 // One editable field further (step +1 or -1), wrapping round; a field
 // reached only by scrolling round the end is refused.
 tvl_form_view tvl_form_step(const tvl_formitem *items, int item_no, tvl_form_view from, int rows, int step);

@@ -223,7 +223,7 @@ int tvl_form(const char *title, const char *prompt, int height, int width, int f
     if (item_no == 0 || !tvl_form_editable(items[choice])) choice = std::max(first_editable(items, item_no), 0);
     if (!fields && button < 0) button = 0;
 
-    int scroll_top = 0;
+    int scroll_top = item_no > 0 ? tvl_form_scroll_to(items[choice], 0, layout.form_height) : 0;
     int cursor = 0;
     int shown_button = -2;  // the focus the buttons show
     draw_form(layout, request, items, item_no, choice, scroll_top);
@@ -241,9 +241,9 @@ int tvl_form(const char *title, const char *prompt, int height, int width, int f
         if (scrolled) draw_form(layout, request, items, item_no, choice, scroll_top);
         if (to.refused) beep();
     };
+    // A field that takes the focus is scrolled into view.
     auto focus_field = [&](int field) {
-        if (field != choice) draw_field(layout.form, items[choice], scroll_top, false);
-        choice = field;
+        move_to({field, tvl_form_scroll_to(items[field], scroll_top, layout.form_height), false});
         cursor = 0;
         button = -1;
     };

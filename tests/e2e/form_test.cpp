@@ -247,6 +247,20 @@ TEST(Form, ATallFormScrollsToTheCurrentFieldAndRefusesToWrapOffScreen) {
     EXPECT_EQ(result.stderr_text, "v1\nv2\nv3\nv4\nxv5\nv6\n");
 }
 
+TEST(Form, TheDefaultItemIsScrolledIntoView) {
+    std::vector<std::string> args = tall_form();
+    args.insert(args.begin(), {"--default-item", "L5:"});
+    Process run = start(args, on_terminal());
+    ASSERT_TRUE(ready(run));
+    ASSERT_TRUE(run.wait_for_text("L5:"));
+    EXPECT_EQ(run.find_text("L6:"), std::nullopt);
+    const int row = run.find_text("L5:")->row;
+    ASSERT_TRUE(run.wait_until([row](const Process& p) { return p.cursor().row == row; }, "the cursor on L5"));
+    run.send_keys({key::text("x"), key::enter});
+    ExitResult result = finish(run);
+    EXPECT_EQ(result.stderr_text, "v1\nv2\nv3\nv4\nxv5\nv6\n");
+}
+
 TEST(Form, AClickOnALabelMakesItsFieldCurrent) {
     Process run = start(account_form(), on_terminal());
     ASSERT_TRUE(ready(run));
