@@ -76,7 +76,7 @@ TEST_F(Fselect, ListsTheDirectoryAndAnswersThePath) {
     ASSERT_TRUE(selected(run, "."));
     ASSERT_TRUE(selected(run, "file.txt"));
     // A height of 10 gives lists of 10 rows.
-    EXPECT_TRUE(run.shows(1, 9, R"(
+    constexpr std::string_view picture = R"(
 ┌──────────────────────────Pick────────────────────────────┐
 │ Directories                 Files                        │
 │ ┌──────────────────────────┐┌──────────────────────────┐ │
@@ -92,11 +92,15 @@ TEST_F(Fselect, ListsTheDirectoryAndAnswersThePath) {
 │ │                          ││                          │ │
 │ └──────────────────────────┘└──────────────────────────┘ │
 │ ┌──────────────────────────────────────────────────────┐ │
-)")) << run.screen_dump();
+)";
+    EXPECT_TRUE(run.wait_until([&](const Process& p) { return bool(p.shows(1, 9, picture)); }, "the lists"))
+        << run.shows(1, 9, picture).message();
     EXPECT_TRUE(run.wait_for_text_at(16, "│ │" + root_ + " "));
     EXPECT_TRUE(run.wait_for_text_at(19, "<  OK  >        <Cancel>"));
     EXPECT_FALSE(selected_at(run, {5, 12}));  // ".." is not the selection
-    EXPECT_EQ(run.cursor(), (Position{16, 12 + static_cast<int>(root_.size())}));
+    // The cursor waits at the end of the text.
+    const Position end{16, 12 + static_cast<int>(root_.size())};
+    EXPECT_TRUE(run.wait_until([&](const Process& p) { return p.cursor() == end; }, "the cursor after the text"));
     run.send_key(key::enter);
     ExitResult result = finish(run);
     EXPECT_EQ(result.status, 0);
