@@ -3,6 +3,7 @@
 #include "boxes/textbox.h"
 #include "front/options.h"
 #include "front/settings.h"
+#include "input/mouse.h"
 
 int tvl_helpfile_show(const char *title, const char *file, int height, int width) {
     if (file == nullptr || *file == '\0' || tavlet_vars.in_helpfile) return -1;
@@ -16,7 +17,10 @@ int tvl_helpfile_show(const char *title, const char *file, int height, int width
     tavlet_vars.help_button = false;
     tavlet_vars.no_ok = false;
     tavlet_vars.in_helpfile = true;
+    // The box under the help text keeps its clickable places.
+    tvl_mouse_state regions = tvl_mouse_save();
     const int result = tavlet_textbox(title, file, height, width);
+    tvl_mouse_restore(regions);
     tvl_restore_vars(&saved);
     return result;
 }

@@ -418,12 +418,9 @@ FILE *tvl_popen(const char *command, const char *mode) {
         close(ends[1]);
         close(STDERR_FILENO);
     }
-    const size_t size = strlen(command) + 10;
-    char *line = static_cast<char *>(malloc(size));
-    if (line != nullptr) {
-        snprintf(line, size, "sh -c \"%s\"", command);
-        char **words = tvl_string_to_argv(line);
-        if (words != nullptr) execvp("sh", words);
-    }
+    // The command goes to the shell exactly as the script wrote it: wrapping
+    // it in quotes and splitting it again would change any command that
+    // holds quotes or backslashes.
+    execlp("sh", "sh", "-c", command, static_cast<char *>(nullptr));
     _exit(127);
 }

@@ -132,6 +132,20 @@ void tvl_mouse_clear() {
     }
 }
 
+tvl_mouse_state tvl_mouse_save() {
+    tvl_mouse_state state{regions, origin_column, origin_row, code_base};
+    regions = nullptr;
+    return state;
+}
+
+void tvl_mouse_restore(const tvl_mouse_state &state) {
+    tvl_mouse_clear();
+    regions = state.regions;
+    origin_column = state.origin_column;
+    origin_row = state.origin_row;
+    code_base = state.code_base;
+}
+
 int tvl_mouse_key_at(int row, int column) {
     if (const tvl_mouse_region *plain = find_region(row, column, false))
         return TVL_MOUSE_BASE + plain->code;

@@ -42,6 +42,19 @@ tvl_mouse_region *tvl_mouse_mkcells(int row, int column, int height, int width, 
 // Drops every region (a box's end, or a redraw after a resize).
 void tvl_mouse_clear();
 
+// The regions, origin and code base of a box, set aside while another box
+// runs over it (the help file) and put back afterwards.
+struct tvl_mouse_state {
+    tvl_mouse_region *regions;
+    int origin_column;
+    int origin_row;
+    int code_base;
+};
+// Detaches the current regions: the next box starts with none.
+tvl_mouse_state tvl_mouse_save();
+// Drops the regions made since, and puts the saved ones back.
+void tvl_mouse_restore(const tvl_mouse_state &state);
+
 // tvl_getc with clicks decoded: TVL_MOUSE_BASE + the code under the pointer
 // (*fkey stays set). A click outside every region rings the bell and
 // reading goes on.

@@ -101,7 +101,8 @@ void tvl_scroll_indicator(WINDOW *window, int first, int this_item, int next, in
     getyx(window, y, x);
     tvl_hline_show(window, true);
     if (first != 0 || next < total || tavlet_state.use_scrollbar) {
-        int percent = total == 0 ? 100 : std::clamp(next * 100 / total, 0, 100);
+        // Counted wide: a text box over a large file passes big positions.
+        int percent = total == 0 ? 100 : static_cast<int>(std::clamp(100LL * next / total, 0LL, 100LL));
         char text[8];
         int length = snprintf(text, sizeof text, "%d%%", percent);
         wattrset(window, tvl_attr(TVL_POSITION_INDICATOR));

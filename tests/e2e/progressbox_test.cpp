@@ -23,14 +23,33 @@ Position corner(const Process& run) {
     return at ? *at : Position{-1, -1};
 }
 
-testing::AssertionResult box_shows(const Process& run, std::string_view picture) {
-    Position at = corner(run);
-    if (at.row < 0) return testing::AssertionFailure() << "no box\n" << run.screen_dump();
-    return run.shows(at.row, at.col, picture);
+// Waits for the one box on the screen to show the picture: lines arrive
+// and scroll while the test looks, so a single look can be too early.
+testing::AssertionResult box_shows(Process& run, std::string_view picture) {
+    testing::AssertionResult last = testing::AssertionFailure() << "no box\n" << run.screen_dump();
+    run.wait_until(
+        [&](const Process& p) {
+            Position at = corner(p);
+            if (at.row < 0) return false;
+            last = p.shows(at.row, at.col, picture);
+            return static_cast<bool>(last);
+        },
+        "the box's picture");
+    return last;
 }
 
 // The OK wait has begun once the rule above the buttons is drawn.
-testing::AssertionResult waits_for_ok(Process& run) { return run.wait_for_text("├"); }
+// The OK wait has begun once the buttons stand under the rule (drawn after
+// it, so the rule alone is too early).
+testing::AssertionResult waits_for_ok(Process& run) {
+    return run.wait_until(
+        [](const Process& p) {
+            auto rule = p.find_text("├");
+            return rule && rule->row + 1 < p.size().rows &&
+                   p.row_text(rule->row + 1).find('>') != std::string::npos;
+        },
+        "the OK row under the rule");
+}
 
 TEST(ProgressBox, ShowsPipedLinesUnderItsTextAndEndsWithTheInput) {
     Process run = start({"--title", "Copy", "--progressbox", "Copying files", "10", "30"}, piped());
@@ -324,6 +343,17 @@ TEST(CommandBox, KeepsReadingAfterTheShellEnds) {
     ASSERT_TRUE(run.wait_for_text("first"));
     ASSERT_TRUE(waits_for_ok(run));
     EXPECT_TRUE(run.find_text("second")) << run.screen_dump();
+    run.send_key(key::enter);
+    EXPECT_EQ(finish(run).status, 0);
+}
+
+// Quotes and backslashes in the command reach the shell as written.
+TEST(CommandBox, TheCommandReachesTheShellAsWritten) {
+    Process run = start({"--prgbox", "printf '%s|\\n' \"two  words\" 'back\\slash'", "10", "40"},
+                        Options().with_stdout_on_terminal());
+    ASSERT_TRUE(waits_for_ok(run));
+    EXPECT_TRUE(run.find_text("two  words|")) << run.screen_dump();
+    EXPECT_TRUE(run.find_text("back\\slash|")) << run.screen_dump();
     run.send_key(key::enter);
     EXPECT_EQ(finish(run).status, 0);
 }

@@ -465,3 +465,26 @@ TEST(HelpFile, AnEmptyHfileDoesNothing) {
 
 }  // namespace
 }  // namespace tavlet::e2e
+
+namespace tavlet::e2e {
+namespace {
+
+// The box under the help text keeps its clickable buttons.
+TEST(HelpFile, ClicksOnTheBoxUnderTheHelpStillWorkAfterIt) {
+    Files files;
+    const std::string help = files.write("help", "Help text.\n");
+    Process run = start({"--hfile", help, "--yesno", "Some text here", "0", "0"}, on_terminal());
+    ASSERT_TRUE(run.wait_until(
+        [](const Process& p) { auto no = p.find_text("< No  >"); return no && p.cursor().row == no->row; }, "the box"));
+    const Position no = *run.find_text("< No  >");
+    run.send_key(key::f(1));
+    ASSERT_TRUE(run.wait_for_text("Help text."));
+    run.send_key(key::enter);
+    ASSERT_TRUE(run.wait_until([&](const Process& p) { return !p.find_text("Help text.") && p.cursor().row == no.row; },
+                               "the yes/no box again"));
+    ASSERT_TRUE(run.click(no.row, no.col + 2));
+    EXPECT_EQ(finish(run).status, 1) << run.screen_dump();
+}
+
+}  // namespace
+}  // namespace tavlet::e2e
