@@ -274,6 +274,9 @@ int wait_for_button(progress_record &p, const char *title, const char *text, int
     while (result == -2) {
         int fkey = 0;
         int key = tvl_mouse_getc(p.box, &fkey);
+        // The command's end interrupts the key read (its handler is there
+        // to interrupt reads): nothing was pressed, read again.
+        if (key == -1 && fkey == 0) continue;
         int code;
         if (tvl_result_key(key, fkey, &code) && !tvl_button_key(code, &button, &key, &fkey)) {
             result = code;

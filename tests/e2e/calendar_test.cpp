@@ -41,7 +41,7 @@ TEST(Calendar, ShowsTheMonthYearAndGridWithWeekNumbers) {
     const auto header = run.find_text("Sun Mon Tue Wed Thu Fri Sat");
     ASSERT_TRUE(header.has_value()) << run.screen_dump();
     // Week numbers in front, 1 February 2024 on a Thursday, the 29th last.
-    EXPECT_TRUE(run.shows(header->row + 1, header->col - 4, R"(
+    EXPECT_TRUE(run.wait_shows(header->row + 1, header->col - 4, R"(
   5                   1   2   3
   6   4   5   6   7   8   9  10
   7  11  12  13  14  15  16  17

@@ -80,7 +80,7 @@ testing::AssertionResult plain_row(const Process& run, int row, int mark_col, in
 TEST(Checklist, MarksShowTheStatesAndSpaceTogglesTheCurrentItem) {
     Process run = start(fruit(), on_terminal());
     ASSERT_TRUE(drawn(run, "Yellow"));
-    EXPECT_TRUE(run.shows(5, 24, R"(
+    EXPECT_TRUE(run.wait_shows(5, 24, R"(
 ┌──────────Fruit─────────────┐
 │ Pick some                  │
 │ ┌────────────────────────┐ │
@@ -122,7 +122,7 @@ TEST(RadioList, OnlyOneItemIsEverOn) {
                         on_terminal());
     ASSERT_TRUE(drawn(run, "Yellow"));
     // Of the items started on only the first is on.
-    EXPECT_TRUE(run.shows(8, 26, R"(
+    EXPECT_TRUE(run.wait_shows(8, 26, R"(
 │  ( ) apple   Red       │
 │  (*) banana  Yellow    │
 │  ( ) cherry  Dark red  │

@@ -53,7 +53,7 @@ testing::AssertionResult cursor_at(Process& run, Position at) {
 TEST(Form, ShowsLabelsAndFieldsInAFrameWithTheCursorInTheFirstField) {
     Process run = start(account_form(), on_terminal());
     ASSERT_TRUE(ready(run));
-    EXPECT_TRUE(run.shows(top, left, R"(
+    EXPECT_TRUE(run.wait_shows(top, left, R"(
 ┌─────────Account────────────┐
 │ Fill in:                   │
 │ ┌────────────────────────┐ │
@@ -190,7 +190,7 @@ TEST(Form, ABoxOfAGivenSizeFitsTheFormInside) {
     args[4] = "0";
     Process run = start(args, on_terminal());
     ASSERT_TRUE(ready(run));
-    EXPECT_TRUE(run.shows(6, 19, R"(
+    EXPECT_TRUE(run.wait_shows(6, 19, R"(
 ┌──────────────────────────────────────┐
 │ Rows                                 │
 │ ┌──────────────────────────────────┐ │

@@ -94,7 +94,7 @@ TEST_F(Fselect, ListsTheDirectoryAndAnswersThePath) {
 │ ┌──────────────────────────────────────────────────────┐ │
 )";
     EXPECT_TRUE(run.wait_until([&](const Process& p) { return bool(p.shows(1, 9, picture)); }, "the lists"))
-        << run.shows(1, 9, picture).message();
+        << run.wait_shows(1, 9, picture).message();
     EXPECT_TRUE(run.wait_for_text_at(16, "│ │" + root_ + " "));
     EXPECT_TRUE(run.wait_for_text_at(19, "<  OK  >        <Cancel>"));
     EXPECT_FALSE(selected_at(run, {5, 12}));  // ".." is not the selection

@@ -42,7 +42,7 @@ TEST(Gauge, BarFollowsThePipedNumbersAndEndsWithTheInput) {
     ASSERT_TRUE(run.wait_for_text(" 50%"));
     // The filled half toggles reverse video, digits included.
     EXPECT_TRUE(shows_bar(run, 12, 33, "rrrrrr......")) << run.screen_dump();
-    EXPECT_TRUE(run.shows(8, 29, R"(
+    EXPECT_TRUE(run.wait_shows(8, 29, R"(
 ┌──────Copy────────┐
 │ Copying files    │
 │                  │
@@ -142,7 +142,7 @@ TEST(MixedGauge, DrawsItemsAndTheOverallBarThenReturnsAtOnce) {
     ExitResult result = finish(run);
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.stderr_text, "");
-    EXPECT_TRUE(run.shows(4, 18, R"(
+    EXPECT_TRUE(run.wait_shows(4, 18, R"(
 ┌─────────────────Jobs───────────────────┐
 │                                        │
 │ one                     [ Succeeded  ] │

@@ -254,6 +254,10 @@ public:
     // The picture's rows (a raw string; a first and last empty line are
     // dropped, trailing blanks ignored) must match the screen from top/left.
     testing::AssertionResult shows(int top, int left, std::string_view picture) const;
+    // The same, waiting (with the deadline) for the picture to be drawn: a
+    // box draws in several steps, and a first look may come between them.
+    testing::AssertionResult wait_shows(int top, int left, std::string_view picture,
+                                        Duration timeout = default_timeout());
 
     // Output apart from the screen.
     const std::string& stdout_text() const;

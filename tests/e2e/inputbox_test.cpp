@@ -53,7 +53,7 @@ TEST(InputBox, LooksLikeAPromptOverASunkenFieldAndTheButtons) {
     Process run = start({"--title", "Name", "--inputbox", "Your name:", "0", "0", "init"},
                         on_terminal().with_env("TAVLETRC", rc));
     ASSERT_TRUE(field_ready(run));
-    EXPECT_TRUE(run.shows(7, 24, R"(
+    EXPECT_TRUE(run.wait_shows(7, 24, R"(
 ┌───────────Name─────────────┐
 │ Your name:                 │
 │ ┌────────────────────────┐ │

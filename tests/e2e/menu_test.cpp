@@ -69,7 +69,7 @@ TEST(Menu, ScrolledListShowsArrowsPercentageAndTheHighlight) {
     Process run = start(fruit_menu({"--default-item", "fig"}), on_terminal());
     ASSERT_TRUE(drawn(run, "Purple"));
     // The default item beyond the first page lands on the last row.
-    EXPECT_TRUE(run.shows(5, 24, R"(
+    EXPECT_TRUE(run.wait_shows(5, 24, R"(
 ┌──────────Fruit─────────────┐
 │ Pick one                   │
 │ ┌────^(-)────────────────┐ │
@@ -98,7 +98,7 @@ TEST(Menu, WholeListFitsWhenTheListHeightIsLeftToTheBox) {
     Process run = start({"--menu", "Choose", "0", "0", "0", "a", "one", "b", "two", "c", "three"}, on_terminal());
     ASSERT_TRUE(drawn(run, "three"));
     // No spare row under the list, and no arrows or percentage.
-    EXPECT_TRUE(run.shows(6, 24, R"(
+    EXPECT_TRUE(run.wait_shows(6, 24, R"(
 ┌────────────────────────────┐
 │ Choose                     │
 │ ┌────────────────────────┐ │
@@ -239,7 +239,7 @@ TEST(Menu, QuotedTagsAndTagsOnlyOrTextsOnly) {
 TEST(Menu, ClicksMoveTheHighlightPressButtonsAndPage) {
     Process run = start(fruit_menu(), on_terminal());
     ASSERT_TRUE(drawn(run, "Yellow"));
-    ASSERT_TRUE(run.shows(8, 24, R"(
+    ASSERT_TRUE(run.wait_shows(8, 24, R"(
 │ │    apple   Red         │ │
 │ │    banana  Yellow      │ │
 │ │    cherry  Dark red    │ │
@@ -388,7 +388,7 @@ std::vector<std::string> rename_menu(std::vector<std::string> options = {}) {
 TEST(InputMenu, ItemsTakeThreeRowsAndTheRowsLeftOverStayBlank) {
     Process run = start(rename_menu(), on_terminal());
     ASSERT_TRUE(drawn(run, "Second item"));
-    EXPECT_TRUE(run.shows(3, 24, R"(
+    EXPECT_TRUE(run.wait_shows(3, 24, R"(
 ┌────────────────────────────┐
 │ Rename things              │
 │ ┌────────────────────────┐ │

@@ -22,7 +22,7 @@ TEST(YesNo, LooksLikeARaisedBoxWithItsButtons) {
     Process run = start({"--title", "Hello", "--yesno", "Some text here", "0", "0"}, on_terminal());
     ASSERT_TRUE(run.wait_for_text("Some text here"));
     ASSERT_TRUE(run.wait_for_text_at(13, "└"));
-    EXPECT_TRUE(run.shows(9, 24, R"(
+    EXPECT_TRUE(run.wait_shows(9, 24, R"(
 ┌──────────Hello────────────┐
 │ Some text here            │
 ├───────────────────────────┤

@@ -24,7 +24,7 @@ TEST(Pause, CountsDownWithAShrinkingBarAndEndsWithOk) {
     Process run = start({"--title", "T", "--pause", "Wait a little", "0", "0", "2"}, on_terminal());
     ASSERT_TRUE(run.wait_for_text("Cancel"));
     ASSERT_TRUE(run.wait_for_text_at(10, "  2 "));
-    EXPECT_TRUE(run.shows(7, 29, R"(
+    EXPECT_TRUE(run.wait_shows(7, 29, R"(
 ┌───────T──────────┐
 │ Wait a little    │
 │  ┌────────────┐  │

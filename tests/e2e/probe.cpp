@@ -15,6 +15,7 @@
 //   probe overflow-int         overflows a signed int, then exits 3
 #include <curses.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <termios.h>
@@ -72,18 +73,25 @@ void print_size() {
 int run_winch() {
     struct sigaction action{};
     action.sa_handler = on_winch;
-    sigaction(SIGWINCH, &action, nullptr);  // no SA_RESTART: read returns EINTR
+    sigaction(SIGWINCH, &action, nullptr);
+    // SIGWINCH stays blocked except while waiting in ppoll, so a resize
+    // between the flag check and the wait cannot be missed.
+    sigset_t blocked, waiting;
+    sigemptyset(&blocked);
+    sigaddset(&blocked, SIGWINCH);
+    sigprocmask(SIG_BLOCK, &blocked, &waiting);
+    sigdelset(&waiting, SIGWINCH);
     print_size();
     char byte = 0;
     while (true) {
-        ssize_t got = read(tty_fd, &byte, 1);
-        if (got < 0 && errno == EINTR) {
-            if (resized) {
-                resized = 0;
-                print_size();
-            }
-            continue;
+        if (resized) {
+            resized = 0;
+            print_size();
         }
+        pollfd input{tty_fd, POLLIN, 0};
+        if (ppoll(&input, 1, nullptr, &waiting) < 0) continue;  // EINTR: the flag is set
+        ssize_t got = read(tty_fd, &byte, 1);
+        if (got < 0 && errno == EINTR) continue;
         if (got <= 0 || byte == '\n') return 0;
     }
 }

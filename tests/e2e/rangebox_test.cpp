@@ -27,7 +27,7 @@ TEST(RangeBox, SliderShowsTheNumberAndTheFilledPart) {
     Process run = start({"--title", "Volume", "--rangebox", "Pick one", "0", "56", "0", "100", "50"}, on_terminal());
     ASSERT_TRUE(run.wait_for_text("Cancel"));
     ASSERT_TRUE(run.wait_for_text(" 50"));
-    EXPECT_TRUE(run.shows(7, 11, R"(
+    EXPECT_TRUE(run.wait_shows(7, 11, R"(
 ┌───────────────────────Volume─────────────────────────┐
 │ Pick one                                             │
 │         ┌──────────────────────────────────┐         │

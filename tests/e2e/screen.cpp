@@ -224,4 +224,16 @@ testing::AssertionResult Process::shows(int top, int left, std::string_view pict
            << expected << "\nactual:\n" << actual << "\n" << screen_dump();
 }
 
+testing::AssertionResult Process::wait_shows(int top, int left, std::string_view picture, Duration timeout) {
+    testing::AssertionResult last = shows(top, left, picture);
+    if (last) return last;
+    wait_until(
+        [&](const Process& p) {
+            last = p.shows(top, left, picture);
+            return static_cast<bool>(last);
+        },
+        "the picture", timeout);
+    return last;
+}
+
 }  // namespace tavlet::e2e

@@ -102,7 +102,7 @@ TEST(TextBox, LooksLikeAFramedPageOverTheExitButton) {
     Process run = start({"--title", "Notes", "--textbox", file, "12", "40"}, on_terminal());
     ASSERT_TRUE(run.wait_until([](const Process& p) { return p.find_text("19%") && cursor_on_buttons(p); },
                                "the first page"));
-    EXPECT_TRUE(run.shows(5, 19, R"(
+    EXPECT_TRUE(run.wait_shows(5, 19, R"(
 ┌───────────────Notes──────────────────┐
 │ line 1 of the file                   │
 │ line 2 of the file                   │
@@ -202,7 +202,7 @@ TEST(TextBox, RowsShowTheVisiblePartOfEachLine) {
         Process run = start(args, on_terminal());
         ASSERT_TRUE(run.wait_until(cursor_on_buttons, "the box")) << c.what;
         ASSERT_TRUE(keys_then_help_focus(run, c.keys)) << c.what;
-        EXPECT_TRUE(run.shows(first_text_row, 20, c.picture)) << c.what << "\n" << run.screen_dump();
+        EXPECT_TRUE(run.wait_shows(first_text_row, 20, c.picture)) << c.what << "\n" << run.screen_dump();
         EXPECT_EQ(run.bell_count(), 0) << c.what;
         run.send_key(key::enter);
         EXPECT_EQ(finish(run).status, 2) << c.what;
@@ -260,7 +260,7 @@ TEST(TextBox, SearchPromptIsABoxOverTheTextWithTheLastPattern) {
                    p.cursor() == Position{9, 31};
         },
         "the second prompt with the cursor after the pattern"));
-    EXPECT_TRUE(run.shows(8, 24, R"(
+    EXPECT_TRUE(run.wait_shows(8, 24, R"(
 ┌───────────Search───────────┐
 │line 3                      │
 └────────────────────────────┘

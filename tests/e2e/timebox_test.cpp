@@ -31,7 +31,7 @@ TEST(TimeBox, ShowsThreeFramedFieldsAndAnswersTheTime) {
     ASSERT_TRUE(ready(run));
     const auto fields = run.find_text("07│:│08│:│09");
     ASSERT_TRUE(fields.has_value()) << run.screen_dump();
-    EXPECT_TRUE(run.shows(fields->row - 1, fields->col - 1, R"(
+    EXPECT_TRUE(run.wait_shows(fields->row - 1, fields->col - 1, R"(
 ┌──┐ ┌──┐ ┌──┐
 │07│:│08│:│09│
 └──┘ └──┘ └──┘
