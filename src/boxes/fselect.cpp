@@ -38,9 +38,6 @@ constexpr int dirs_click = TVL_MOUSE_BASE + dirs_code;
 constexpr int files_click = TVL_MOUSE_BASE + files_code;
 constexpr int input_click = TVL_MOUSE_BASE + input_code;
 
-// The driver's answer buffer holds a field of the default limit.
-constexpr size_t fixed_answer_room = tvl_result_threshold + 1;
-
 struct fselect_box {
     WINDOW *window;
     WINDOW *input;
@@ -54,23 +51,10 @@ struct fselect_box {
 // must hold the longest text the line editor accepts. Returns the text and
 // its room in bytes.
 char *answer_field(const char *init, int *room) {
-    if (init == nullptr) init = "";
-    const size_t length = strlen(init);
-    const size_t needed = std::max(length, static_cast<size_t>(tvl_input_limit(-1))) + 1;
-    tvl_set_result(init);
-    const size_t held = tavlet_vars.input_length != 0 ? tavlet_vars.input_length : fixed_answer_room;
-    if (held < needed) {
-        // A text of needed - 1 characters makes a block of exactly that size.
-        char *wide = static_cast<char *>(malloc(needed));
-        if (wide == nullptr) tvl_fatal("cannot allocate memory in tvl_fselect");
-        memset(wide, ' ', needed - 1);
-        wide[needed - 1] = '\0';
-        tvl_set_result(wide);
-        free(wide);
-        memcpy(tavlet_vars.input_result, init, length + 1);
-    }
-    *room = static_cast<int>(std::max(held, needed));
-    return tavlet_vars.input_result;
+    size_t held;
+    char *text = tvl_reserve_result(init, static_cast<size_t>(tvl_input_limit(-1)) + 1, "tvl_fselect", &held);
+    *room = static_cast<int>(held);
+    return text;
 }
 
 tvl_flist list_at(WINDOW *box, int row, int column, int rows, int columns, int code) {

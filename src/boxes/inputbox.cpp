@@ -35,9 +35,6 @@ constexpr int field_column = 3;
 // Passed for the selected button while the field has the focus.
 constexpr int no_button = 1000;
 
-// The driver's answer buffer holds a field of the default limit.
-constexpr size_t fixed_answer_room = tvl_result_threshold + 1;
-
 // One laid-out box.
 struct input_layout {
     WINDOW *window;
@@ -51,22 +48,9 @@ struct input_layout {
 // The field edits the answer text in place, so the answer's block must
 // hold the longest text the field accepts.
 char *answer_field(const char *init) {
-    if (init == nullptr) init = "";
-    const size_t length = strlen(init);
-    const size_t needed = std::max(length, static_cast<size_t>(tvl_input_limit(-1))) + 1;
-    tvl_set_result(init);
-    const size_t room = tavlet_vars.input_length != 0 ? tavlet_vars.input_length : fixed_answer_room;
-    if (room < needed) {
-        // A text of needed - 1 characters makes a block of exactly that size.
-        char *wide = static_cast<char *>(malloc(needed));
-        if (wide == nullptr) tvl_fatal("cannot allocate memory in tvl_inputbox");
-        memset(wide, ' ', needed - 1);
-        wide[needed - 1] = '\0';
-        tvl_set_result(wide);
-        free(wide);
-        memcpy(tavlet_vars.input_result, init, length + 1);
-    }
-    return tavlet_vars.input_result;
+    const size_t needed = static_cast<size_t>(tvl_input_limit(-1)) + 1;
+    size_t room;
+    return tvl_reserve_result(init, needed, "tvl_inputbox", &room);
 }
 
 // Wide enough for the initial text, but never wider than the screen has

@@ -71,6 +71,26 @@ void tvl_set_result(const char *text) {
     memcpy(tavlet_vars.input_result, text, length + 1);
 }
 
+char *tvl_reserve_result(const char *init, size_t capacity, const char *where, size_t *room) {
+    if (init == nullptr) init = "";
+    const size_t length = strlen(init);
+    if (capacity < length + 1) capacity = length + 1;
+    tvl_set_result(init);
+    // The driver's fixed buffer holds the threshold's characters and a
+    // terminator.
+    size_t held = on_heap() ? tavlet_vars.input_length : tvl_result_threshold + 1;
+    if (held < capacity) {
+        char *block = allocate(capacity, where);
+        memcpy(block, init, length + 1);
+        if (on_heap()) free(tavlet_vars.input_result);
+        tavlet_vars.input_result = block;
+        tavlet_vars.input_length = static_cast<unsigned>(capacity);
+        held = capacity;
+    }
+    *room = held;
+    return tavlet_vars.input_result;
+}
+
 void tvl_add_result(const char *text) {
     if (text == nullptr) text = "";
     size_t adding = strlen(text);

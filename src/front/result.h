@@ -3,6 +3,8 @@
 // it outgrows it, then on the heap.
 #pragma once
 
+#include <cstddef>
+
 struct tvl_list_item;
 struct tvl_formitem;
 
@@ -10,6 +12,10 @@ struct tvl_formitem;
 constexpr unsigned tvl_result_threshold = 2048;
 
 void tvl_set_result(const char *text);
+// Sets the answer to init with room for at least `capacity` bytes, for a
+// field that edits the answer in place; returns the text and stores the
+// room it has. `where` names the caller in an allocation failure.
+char *tvl_reserve_result(const char *init, size_t capacity, const char *where, size_t *room);
 void tvl_add_result(const char *text);
 // Appends text, quoted when the shell would otherwise split or expand it.
 void tvl_add_quoted(const char *text);
