@@ -119,6 +119,8 @@ std::string tavlet_binary() {
     return env_or("TAVLET_TEST_BINARY", TAVLET_BINARY);
 }
 
+bool under_emulation() { return !launcher_words().empty(); }
+
 std::vector<std::string> launcher_words() {
     std::istringstream words(env_or("TAVLET_TEST_LAUNCHER", ""));
     std::vector<std::string> result;
