@@ -313,3 +313,10 @@ void tvl_draw_buttons(WINDOW *window, int row, int column, const char **labels, 
     free(padded);
     free(hotkeys);
 }
+
+void tvl_draw_button_row(WINDOW *window, int height, int width, const char **labels, int selected) {
+    tvl_button_rule_ex(window, tvl_attr(TVL_BORDER), tvl_attr(TVL_BORDER2), tvl_attr(TVL_TAVLET));
+    tvl_mouse_origin(getbegx(window), getbegy(window));
+    tvl_mouse_mkregion(height - 2, (width - 6) / 2, 1, 6, tvl_button_row_click);
+    tvl_draw_buttons(window, height - 2, 0, labels, selected, false, width);
+}

@@ -48,6 +48,12 @@ tvl_button_step tvl_button_x_step(int count, int unit, int column, int limit);
 // after).
 void tvl_pad_label(char *out, const char *label, int unit);
 
+// The button row of a box of height x width: the rule above it, a click
+// region centred on the row that answers OK (code tvl_button_row_click, which
+// no button has), and the buttons.
+constexpr int tvl_button_row_click = 10;
+void tvl_draw_button_row(WINDOW *window, int height, int width, const char **labels, int selected);
+
 // Draws the row; a selected index that matches no button draws all of them
 // inactive, a negative one selects button 0.
 void tvl_draw_buttons(WINDOW *window, int row, int column, const char **labels, int selected,

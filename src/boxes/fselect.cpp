@@ -81,10 +81,7 @@ bool lay_out(fselect_box *box, const char *title, int height, int width, const c
     tvl_register_window(window, "fselect", tvl_fselect_bindings);
     tvl_bind_button_hotkeys(window, "fselect", labels);
     tvl_mouse_origin(getbegx(window), getbegy(window));
-    tvl_frame_ex(window, 0, 0, height, width, tvl_attr(TVL_TAVLET), tvl_attr(TVL_BORDER),
-                 tvl_attr(TVL_BORDER2));
-    tvl_button_rule_ex(window, tvl_attr(TVL_BORDER), tvl_attr(TVL_BORDER2), tvl_attr(TVL_TAVLET));
-    tvl_frame_title(window, title);
+    tvl_box_frame(window, height, width, title);
     wattrset(window, tvl_attr(TVL_TAVLET));
 
     // The input line, sunken in its frame; a click anywhere on the frame

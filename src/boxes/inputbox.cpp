@@ -76,10 +76,7 @@ input_layout lay_out(const char *title, const char *prompt, int height, int widt
     tvl_bind_button_hotkeys(window, "inputbox", labels);
     tvl_mouse_origin(getbegx(window), getbegy(window));
 
-    tvl_frame_ex(window, 0, 0, height, width, tvl_attr(TVL_TAVLET), tvl_attr(TVL_BORDER),
-                 tvl_attr(TVL_BORDER2));
-    tvl_button_rule_ex(window, tvl_attr(TVL_BORDER), tvl_attr(TVL_BORDER2), tvl_attr(TVL_TAVLET));
-    tvl_frame_title(window, title);
+    tvl_box_frame(window, height, width, title);
     tvl_hline_show(window, false);
     wattrset(window, tvl_attr(TVL_TAVLET));
     wmove(window, 1, 2);  // where an empty prompt leaves the cursor

@@ -40,10 +40,7 @@ tvl_list_box tvl_list_box_open(const tvl_list_box_request &request) {
     tvl_bind_button_hotkeys(window, request.widget, request.labels);
     tvl_mouse_origin(getbegx(window), getbegy(window));
 
-    tvl_frame_ex(window, 0, 0, box.height, box.width, tvl_attr(TVL_TAVLET), tvl_attr(TVL_BORDER),
-                 tvl_attr(TVL_BORDER2));
-    tvl_button_rule_ex(window, tvl_attr(TVL_BORDER), tvl_attr(TVL_BORDER2), tvl_attr(TVL_TAVLET));
-    tvl_frame_title(window, request.title);
+    tvl_box_frame(window, box.height, box.width, request.title);
     wattrset(window, tvl_attr(TVL_TAVLET));
     tvl_text_wrap_simple(window, box.prompt, box.height, box.width);
     box.prompt_row = getcury(window);

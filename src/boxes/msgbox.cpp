@@ -32,9 +32,6 @@ const question_kind yesno_kind = {"yesno", tvl_yesno_bindings, tvl_yes_buttoncod
 
 // Rows of the box outside its text: the button rule and the buttons.
 constexpr int button_rows = 2;
-// The click region on the button row answers with this code (no button has
-// it), which ends the box with OK.
-constexpr int button_row_click = 10;
 
 // One laid-out box: its window and text copy.
 struct question_layout {
@@ -71,11 +68,7 @@ question_layout lay_out(const question_kind &kind, const char *title, const char
 }
 
 void draw_button_row(const question_layout &layout, const char **labels, int button) {
-    WINDOW *window = layout.window;
-    tvl_button_rule_ex(window, tvl_attr(TVL_BORDER), tvl_attr(TVL_BORDER2), tvl_attr(TVL_TAVLET));
-    tvl_mouse_origin(getbegx(window), getbegy(window));
-    tvl_mouse_mkregion(layout.height - 2, (layout.width - 6) / 2, 1, 6, button_row_click);
-    tvl_draw_buttons(window, layout.height - 2, 0, labels, button, false, layout.width);
+    tvl_draw_button_row(layout.window, layout.height, layout.width, labels, button);
 }
 
 // The message box and the yes/no box: the text, scrolled when it is long,

@@ -25,9 +25,6 @@ constexpr const char *bindings_name = "pause";
 // the buttons.
 constexpr int rows_outside_text = 5;
 constexpr int min_width = 16;
-// The click region on the button row answers with this code (no button has
-// it), which ends the box with OK.
-constexpr int button_row_click = 10;
 // How often a key is looked for while a second runs.
 constexpr int key_poll_ms = 50;
 constexpr std::chrono::milliseconds one_second{1000};
@@ -85,10 +82,7 @@ void draw(const pause_layout &layout, const char *title, const char **labels, in
     mvwprintw(window, layout.meter_row + 1, layout.width / 2 - 2, "%3d", left);
     if (inside > 0) tvl_reverse_cells(window, layout.meter_row + 1, 4, inside * left / total, meter);
 
-    tvl_button_rule_ex(window, tvl_attr(TVL_BORDER), tvl_attr(TVL_BORDER2), box);
-    tvl_mouse_origin(getbegx(window), getbegy(window));
-    tvl_mouse_mkregion(layout.height - 2, (layout.width - 6) / 2, 1, 6, button_row_click);
-    draw_buttons(layout, labels, button);
+    tvl_draw_button_row(window, layout.height, layout.width, labels, button);
     wrefresh(window);
 }
 

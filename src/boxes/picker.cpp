@@ -27,10 +27,7 @@ WINDOW *tvl_picker_open(const char *widget, const tvl_binding *bindings, const c
     tvl_register_window(window, widget, bindings);
     tvl_bind_button_hotkeys(window, widget, labels);
     tvl_mouse_origin(getbegx(window), getbegy(window));
-    tvl_frame_ex(window, 0, 0, height, width, tvl_attr(TVL_TAVLET), tvl_attr(TVL_BORDER),
-                 tvl_attr(TVL_BORDER2));
-    tvl_button_rule_ex(window, tvl_attr(TVL_BORDER), tvl_attr(TVL_BORDER2), tvl_attr(TVL_TAVLET));
-    tvl_frame_title(window, title);
+    tvl_box_frame(window, height, width, title);
     tvl_hline_show(window, false);
     wattrset(window, tvl_attr(TVL_TAVLET));
     wmove(window, 1, 2);

@@ -158,6 +158,12 @@ void tvl_fill(WINDOW *window, int rows, int columns, int attribute) {
 
 void tvl_fill_screen() { tvl_fill(stdscr, getmaxy(stdscr), getmaxx(stdscr), tvl_attr(TVL_SCREEN)); }
 
+void tvl_box_frame(WINDOW *window, int height, int width, const char *title) {
+    tvl_frame_ex(window, 0, 0, height, width, tvl_attr(TVL_TAVLET), tvl_attr(TVL_BORDER), tvl_attr(TVL_BORDER2));
+    tvl_button_rule_ex(window, tvl_attr(TVL_BORDER), tvl_attr(TVL_BORDER2), tvl_attr(TVL_TAVLET));
+    tvl_frame_title(window, title);
+}
+
 void tvl_reset_screen(WINDOW *window) {
     tvl_fill_screen();
     // Queued so the destroy's screen update paints the cleared screen too.

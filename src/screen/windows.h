@@ -48,6 +48,9 @@ void tvl_frame_ex(WINDOW *window, int y, int x, int height, int width, int box, 
                   int border2);
 // The title centred on row 0 in the title colour; nothing for no title.
 void tvl_frame_title(WINDOW *window, const char *title);
+// A box with buttons as most boxes draw it: the frame in the box colours,
+// the separator above the button row, and the title.
+void tvl_box_frame(WINDOW *window, int height, int width, const char *title);
 // The separator above the button row, and the blank button row under it.
 void tvl_button_rule_ex(WINDOW *window, int left, int right, int inside);
 // --backtitle on the top line of the standard screen, ruled off below.
