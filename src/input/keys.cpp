@@ -1,5 +1,6 @@
 #include "input/keys.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
@@ -19,6 +20,10 @@ tvl_helpfile_fn tvl_helpfile_box = nullptr;
 namespace {
 
 constexpr int polling_ms = 10;
+// Curses looks at its resize flag before it waits for a key, so a resize
+// signal landing between that look and the wait would go unseen until the
+// next key. Waits are cut to this length so a resize is seen soon anyway.
+constexpr int wake_ms = 200;
 constexpr int key_tab = '\t';
 constexpr int key_redraw = 'L' & 31;
 constexpr int key_trace_dump = 'T' & 31;
@@ -38,6 +43,29 @@ int64_t monotonic_ms() {
 }
 
 bool registered(WINDOW *window) { return tvl_window_lookup(window) != nullptr; }
+
+// One wgetch with the window's time-out cut to wake_ms (and to the
+// --timeout deadline, when there is one). True in *woke when the cut wait
+// ran out with nothing read while the window's own wait would still go on.
+int read_key_waking(WINDOW *window, int timeout_ms, int64_t deadline, bool *woke) {
+    *woke = false;
+    const int wanted = tvl_window_lookup(window)->read_timeout;
+    if (wanted >= 0 && wanted <= wake_ms) return wgetch(window);
+    int64_t cut = wake_ms;
+    if (timeout_ms > 0) cut = std::clamp<int64_t>(deadline - monotonic_ms(), 0, wake_ms);
+    wtimeout(window, static_cast<int>(cut));
+    const int64_t start = monotonic_ms();
+    const int key = wgetch(window);
+    wtimeout(window, wanted);
+    if (key != ERR) return key;
+    const int64_t now = monotonic_ms();
+    // An ERR long before the cut is a failed read, not a wake-up.
+    if (timeout_ms > 0)
+        *woke = now < deadline;
+    else
+        *woke = now - start >= cut / 2;
+    return key;
+}
 
 bool watches_input_streams() {
     for (tvl_callback *record = tavlet_state.callbacks; record != nullptr; record = record->link)
@@ -151,7 +179,9 @@ int tvl_getc(WINDOW *window, int *fkey) {
     int result = -1;
     for (;;) {
         if (!registered(current)) return result;
-        const int key = wgetch(current);
+        bool woke = false;
+        const int key = read_key_waking(current, timeout_ms, deadline, &woke);
+        if (woke && descriptors_valid()) continue;
         last_key = key;
         *fkey = is_curses_function_key(key) ? 1 : 0;
         if (literal_next) {

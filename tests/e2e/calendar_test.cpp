@@ -213,7 +213,6 @@ TEST(Calendar, ClicksChooseADayAndFocusTheMonth) {
 }
 
 TEST(Calendar, AResizeKeepsTheChosenDate) {
-    TAVLET_SKIP_RESIZE_UNDER_EMULATION();
     Process run = start(calendar({}, "15", "4", "2024"), on_terminal());
     ASSERT_TRUE(ready(run));
     const auto header = run.find_text("Sun Mon Tue Wed Thu Fri Sat");

@@ -297,7 +297,6 @@ TEST(Checklist, ClickUnderTheLastItemBeeps) {
 }
 
 TEST(Checklist, ResizeKeepsTheCurrentItemAndTheMarks) {
-    TAVLET_SKIP_RESIZE_UNDER_EMULATION();
     Process run = start(fruit({}, "--checklist", all_off), on_terminal());
     ASSERT_TRUE(drawn(run, "Yellow"));
     run.send_keys({key::down, key::down, key::text(" ")});

@@ -288,7 +288,6 @@ TEST(Form, AClickOnAButtonAnswersWithIt) {
 }
 
 TEST(Form, AResizeKeepsTheEditedTextAndTheCurrentField) {
-    TAVLET_SKIP_RESIZE_UNDER_EMULATION();
     Process run = start(account_form(), on_terminal());
     ASSERT_TRUE(ready(run));
     run.send_keys({key::down, key::text("New ")});

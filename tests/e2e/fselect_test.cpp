@@ -295,7 +295,6 @@ TEST_F(Fselect, PagingALongFileList) {
 }
 
 TEST_F(Fselect, ResizeLaysTheBoxOutAgainAndKeepsTheText) {
-    TAVLET_SKIP_RESIZE_UNDER_EMULATION();
     Process run = open("--fselect", root_);
     ASSERT_TRUE(ready(run, root_));
     run.send_text("no");

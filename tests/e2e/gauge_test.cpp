@@ -115,7 +115,6 @@ TEST(Gauge, KeysDoNotEndIt) {
 // The box is built again for the new screen from the command line: its text
 // comes back, only the percentage carries over.
 TEST(Gauge, ResizeRebuildsFromTheCommandLineKeepingThePercentage) {
-    TAVLET_SKIP_RESIZE_UNDER_EMULATION();
     Process run = start({"--gauge", "Copying files", "0", "0"}, piped());
     ASSERT_TRUE(run.wait_for_text("Copying files"));
     run.write_stdin("XXX\n60\nchanged\nXXX\n");

@@ -287,16 +287,6 @@ Process start_program(std::string program, std::vector<std::string> args,
 // qemu-arm).
 bool under_emulation();
 
-// qemu-arm delivers a signal to the program only at points of its own
-// choosing: a SIGWINCH that lands outside a blocking terminal read is not
-// seen by curses until some later key, so resize tests cannot run there.
-#define TAVLET_SKIP_RESIZE_UNDER_EMULATION()                                                       \
-    do {                                                                                           \
-        if (::tavlet::e2e::under_emulation())                                                      \
-            GTEST_SKIP() << "qemu-arm delivers SIGWINCH outside the program's terminal read, so "  \
-                            "curses misses the resize";                                            \
-    } while (false)
-
 // The terminfo directory the child runs with (made on first use).
 const std::string& terminfo_dir();
 

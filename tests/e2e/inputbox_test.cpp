@@ -288,7 +288,6 @@ TEST(InputBox, ClicksOnTheEntryFrameAndTheButtons) {
 }
 
 TEST(InputBox, AResizeWhileEditingKeepsTheText) {
-    TAVLET_SKIP_RESIZE_UNDER_EMULATION();
     Process run = start({"--inputbox", "Resize me", "0", "0", "start"}, on_terminal());
     ASSERT_TRUE(field_ready(run));
     run.send_key(key::text("ed"));

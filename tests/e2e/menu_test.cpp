@@ -278,7 +278,6 @@ TEST(Menu, ClickUnderTheLastItemBeeps) {
 }
 
 TEST(Menu, ResizeKeepsTheCurrentItem) {
-    TAVLET_SKIP_RESIZE_UNDER_EMULATION();
     Process run = start(fruit_menu(), on_terminal());
     ASSERT_TRUE(drawn(run, "Yellow"));
     run.send_keys({key::down, key::down});

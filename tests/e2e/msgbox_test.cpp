@@ -214,7 +214,6 @@ TEST(LastKey, EnterIsWrittenAsTheAnswer) {
 }
 
 TEST(Resize, TheBoxIsLaidOutAgainForTheNewSize) {
-    TAVLET_SKIP_RESIZE_UNDER_EMULATION();
     Process run = start({"--msgbox", "resize me", "0", "0"}, on_terminal());
     ASSERT_TRUE(run.wait_for_text("resize me"));
     auto before = run.find_text("resize me");

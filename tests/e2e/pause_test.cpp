@@ -107,7 +107,6 @@ TEST(Pause, ClickOnCancelEndsIt) {
 }
 
 TEST(Pause, ResizeDrawsTheCountAgain) {
-    TAVLET_SKIP_RESIZE_UNDER_EMULATION();
     Process run = start({"--pause", "p", "0", "0", "3"}, on_terminal());
     ASSERT_TRUE(run.wait_for_text("<Cancel>"));
     const Position before = *run.find_text("<Cancel>");

@@ -228,7 +228,6 @@ TEST(ProgramBox, AnUnusableKeyRingsTheBellAndAClickOnOkEnds) {
 // A resize while the lines arrive is noticed with the next line: the box is
 // laid out again in the new size with the lines read so far, each once.
 TEST(ProgressBox, RedrawsItsLinesAfterAResize) {
-    TAVLET_SKIP_RESIZE_UNDER_EMULATION();
     Process run = start({"--progressbox", "Copying", "10", "30"}, piped());
     ASSERT_TRUE(run.write_stdin("alpha\nbeta\n"));
     ASSERT_TRUE(run.wait_for_text("beta"));
@@ -251,7 +250,6 @@ TEST(ProgressBox, RedrawsItsLinesAfterAResize) {
 }
 
 TEST(ProgramBox, RedrawsItsLinesAndButtonsAfterAResize) {
-    TAVLET_SKIP_RESIZE_UNDER_EMULATION();
     Process run = start({"--programbox", "10", "30"}, piped());
     ASSERT_TRUE(run.write_stdin("l1\nl2\nl3\nl4\nl5\nl6\nl7\nl8\n"));
     run.close_stdin();

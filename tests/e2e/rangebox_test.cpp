@@ -134,7 +134,6 @@ TEST(RangeBox, ClickOnTheSliderEditsTheLeftmostDigit) {
 }
 
 TEST(RangeBox, ResizeKeepsTheValueAndFocus) {
-    TAVLET_SKIP_RESIZE_UNDER_EMULATION();
     Process run = start({"--rangebox", "Pick", "0", "0", "0", "100", "50"}, on_terminal());
     ASSERT_TRUE(run.wait_for_text("Cancel"));
     run.send_keys({key::down, key::tab});

@@ -322,7 +322,6 @@ TEST(TextBox, AClickOnTheArrowPagesAndOneInTheTextEndsTheBoxWithOk) {
 }
 
 TEST(TextBox, AResizeKeepsTheTopLine) {
-    TAVLET_SKIP_RESIZE_UNDER_EMULATION();
     Files files;
     const std::string file = files.write("forty", forty_lines());
     Process run = start({"--textbox", file, "12", "40"}, on_terminal());

@@ -91,7 +91,6 @@ TEST(TimeBox, AValuePastItsLimitEndsWithAnError) {
 }
 
 TEST(TimeBox, AClickFocusesAFieldAndAResizeKeepsTheValues) {
-    TAVLET_SKIP_RESIZE_UNDER_EMULATION();
     Process run = start(timebox({}, "10", "20", "30"), on_terminal());
     ASSERT_TRUE(ready(run));
     const auto minute = run.find_text("20");
