@@ -26,31 +26,11 @@ die() {
     exit 1
 }
 
-while (($#)); do
-    case $1 in
-        --runs)
-            (($# >= 2)) || die "--runs needs a number"
-            RUNS=$2
-            shift 2
-            ;;
-        --build)
-            (($# >= 2)) || die "--build needs a directory"
-            BUILD=$2
-            shift 2
-            ;;
-        --no-build)
-            DO_BUILD=0
-            shift
-            ;;
-        --)
-            shift
-            TAVLET_ARGS=("$@")
-            break
-            ;;
-        *) die "unknown argument: $1 (see the header of $0)" ;;
-    esac
-done
-[[ $RUNS =~ ^[1-9][0-9]*$ ]] || die "--runs needs a positive whole number, not '$RUNS'"
+. "$ROOT/bench/args.sh"
+BENCH_TAKES_ARGS=1
+BENCH_ARGS=("${TAVLET_ARGS[@]}")
+bench_parse_args "$@"
+TAVLET_ARGS=("${BENCH_ARGS[@]}")
 
 for tool in qemu-arm $TRIPLET-strip python3; do
     command -v "$tool" >/dev/null || die "$tool not found (.ci/armhf.sh installs the armhf tools)"

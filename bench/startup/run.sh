@@ -28,26 +28,8 @@ die() {
     exit 1
 }
 
-while (($#)); do
-    case $1 in
-        --runs)
-            (($# >= 2)) || die "--runs needs a number"
-            RUNS=$2
-            shift 2
-            ;;
-        --build)
-            (($# >= 2)) || die "--build needs a directory"
-            BUILD=$2
-            shift 2
-            ;;
-        --no-build)
-            DO_BUILD=0
-            shift
-            ;;
-        *) die "unknown argument: $1 (see the header of $0)" ;;
-    esac
-done
-[[ $RUNS =~ ^[1-9][0-9]*$ ]] || die "--runs needs a positive whole number, not '$RUNS'"
+. "$ROOT/bench/args.sh"
+bench_parse_args "$@"
 command -v python3 >/dev/null || die "python3 not found"
 
 if ((DO_BUILD)); then
