@@ -14,5 +14,5 @@ if [ "${1:-}" = "--sanitize" ]; then
     BUILD=${TAVLET_BUILD:-$TAVLET_ROOT/build-sanitize}
     EXTRA=(-DTAVLET_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug)
 fi
-tavlet_build "$BUILD" "${EXTRA[@]}"
-ctest --test-dir "$BUILD" --output-on-failure -j "$(nproc)" --timeout 300
+tavlet_build "$BUILD" -DTAVLET_TESTS=ON "${EXTRA[@]}"
+ctest --test-dir "$BUILD" --output-on-failure -j "$(nproc)" --timeout 300 --no-tests=error
