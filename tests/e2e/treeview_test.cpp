@@ -239,6 +239,18 @@ TEST(TreeView, LettersAndDigitsThatMatchNothingBeep) {
     }
 }
 
+TEST(TreeView, VisitItemsPutsTheCursorOnTheCurrentMark) {
+    Process run = start(tree({"--visit-items"}), on_terminal());
+    ASSERT_TRUE(drawn(run, "init.d"));
+    ASSERT_TRUE(run.wait_until([](const Process& p) { return p.cursor() == Position{top_row, mark_col}; },
+                               "cursor on root"));
+    run.send_key(key::down);
+    ASSERT_TRUE(run.wait_until([](const Process& p) { return p.cursor() == Position{top_row + 1, mark_col}; },
+                               "cursor on etc"));
+    run.send_keys({key::tab, key::tab, key::text("c")});  // on Cancel: a button letter presses it
+    EXPECT_EQ(finish(run).status, 1);
+}
+
 TEST(TreeView, WithoutItemTextsTheTreeShowsTheTags) {
     Process run = start({"--no-items", "--treeview", "m", "0", "0", "0", "alpha", "off", "0", "beta", "on", "1",
                          "gamma", "off", "2"},
