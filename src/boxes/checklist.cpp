@@ -38,14 +38,6 @@ constexpr double tag_share = 0.25;
 // The mark, as "[*]" or "(*)", and the blank after it.
 constexpr int mark_columns = 4;
 
-// The box's moves through its list.
-constexpr tvl_list_action check_moves[] = {
-    {TVLK_ITEM_FIRST, TVL_STEP_FIRST},    {TVLK_ITEM_LAST, TVL_STEP_LAST},
-    {TVLK_PAGE_NEXT, TVL_STEP_PAGE_NEXT}, {TVLK_PAGE_PREV, TVL_STEP_PAGE_PREV},
-    {TVLK_ITEM_NEXT, TVL_STEP_ITEM_NEXT}, {TVLK_ITEM_PREV, TVL_STEP_ITEM_PREV},
-    {0, TVL_STEP_FIRST},
-};
-
 struct check_layout {
     WINDOW *box;
     int height, width;  // of the box
@@ -76,12 +68,6 @@ struct check_request {
     const char **labels;
 };
 
-// Labels stop at the end of the list row. A label with its hot key takes
-// one column more than its limit.
-int label_limit(WINDOW *list, bool hot) {
-    return std::max(getmaxx(list) - getcurx(list) - (hot ? 1 : 0), 0);
-}
-
 void draw_item(const check_layout &layout, const tvl_list_item &item, int row, bool selected) {
     WINDOW *list = layout.list;
     const int saved = tvl_window_attr(list);
@@ -99,9 +85,9 @@ void draw_item(const check_layout &layout, const tvl_list_item &item, int row, b
     wattrset(list, tvl_attr(TVL_MENUBOX));
     waddch(list, ' ');
 
-    if (show_tag) tvl_list_label(list, item.name, label_limit(list, true), true, selected);
+    if (show_tag) tvl_list_label(list, item.name, tvl_list_label_limit(list, true), true, selected);
     wmove(list, row, layout.item_x);
-    tvl_list_label(list, column_text, label_limit(list, !show_tag), !show_tag, selected);
+    tvl_list_label(list, column_text, tvl_list_label_limit(list, !show_tag), !show_tag, selected);
     if (selected) tvl_item_help_line(item.help);
     wattrset(list, saved);
 }
@@ -209,25 +195,14 @@ void trace_arguments(const char *title, const char *prompt, int height, int widt
     tvl_trace_2n("current", current);
 }
 
-// The tags of the items that are on, in item order: each followed by the
-// separator with --separate-output, else separated from what comes before.
-void add_selected_tags(const tvl_list_item *items, int item_no, int check, bool separate) {
-    for (int i = 0; i < item_no; ++i) {
-        if (items[i].state == 0) continue;
-        if (separate) {
-            tvl_add_string(items[i].name);
-            tvl_add_separator();
-            continue;
-        }
-        if (tvl_need_separator()) tvl_add_separator();
-        if (check)
-            tvl_add_quoted(items[i].name);
-        else
-            tvl_add_string(items[i].name);
-    }
-}
-
 }  // namespace
+
+const tvl_list_action tvl_check_moves[] = {
+    {TVLK_ITEM_FIRST, TVL_STEP_FIRST},    {TVLK_ITEM_LAST, TVL_STEP_LAST},
+    {TVLK_PAGE_NEXT, TVL_STEP_PAGE_NEXT}, {TVLK_PAGE_PREV, TVL_STEP_PAGE_PREV},
+    {TVLK_ITEM_NEXT, TVL_STEP_ITEM_NEXT}, {TVLK_ITEM_PREV, TVL_STEP_ITEM_PREV},
+    {0, TVL_STEP_FIRST},
+};
 
 void tvl_checklist_fill(tvl_list_item *items, int item_count, char **tokens) {
     for (int i = 0; i < item_count; ++i) {
@@ -283,12 +258,28 @@ tvl_check_columns tvl_check_place_columns(int use_width, int name_width, int tex
     return {check_x, item_x};
 }
 
+void tvl_check_add_tags(const tvl_list_item *items, int item_no, int quote_all, bool separate) {
+    for (int i = 0; i < item_no; ++i) {
+        if (items[i].state == 0) continue;
+        if (separate) {
+            tvl_add_string(items[i].name);
+            tvl_add_separator();
+            continue;
+        }
+        if (tvl_need_separator()) tvl_add_separator();
+        if (quote_all)
+            tvl_add_quoted(items[i].name);
+        else
+            tvl_add_string(items[i].name);
+    }
+}
+
 int tvl_checklist_answer(int code, const tvl_list_item *items, int item_no, int current, int check) {
     const bool separate = check && tavlet_vars.separate_output;
     switch (code) {
     case TVL_OK:
     case TVL_EXTRA:
-        add_selected_tags(items, item_no, check, separate);
+        tvl_check_add_tags(items, item_no, check, separate);
         tvl_add_last_key(separate ? 1 : 0);
         break;
     case TVL_HELP:
@@ -305,7 +296,7 @@ int tvl_checklist_answer(int code, const tvl_list_item *items, int item_no, int 
         } else {
             tvl_add_quoted(text);
         }
-        add_selected_tags(items, item_no, check, separate);
+        tvl_check_add_tags(items, item_no, check, separate);
         tvl_add_last_key(separate ? 1 : 0);
         break;
     }
@@ -403,7 +394,7 @@ int tvl_checklist(const char *title, const char *prompt, int height, int width, 
         }
 
         tvl_list_step step;
-        if (tvl_list_action_step(check_moves, key, &step)) {
+        if (tvl_list_action_step(tvl_check_moves, key, &step)) {
             int row;
             if (tvl_list_step_row(view, step, &row)) move_to(layout, &view, row);
             continue;

@@ -4,6 +4,7 @@
 // exactly one item is on.
 #pragma once
 
+#include "boxes/list_common.h"
 #include "screen/list_item.h"
 
 // items: the item words (tag, item text unless --no-items, status, help
@@ -30,6 +31,10 @@ void tvl_radio_keep_first(tvl_list_item *items, int item_no);
 // than this one may have changed, so that the whole page needs drawing.
 bool tvl_check_toggle(tvl_list_item *items, int item_no, int index, int check);
 
+// The moves through the list of a box with marks: first and last item,
+// pages, one item.
+extern const tvl_list_action tvl_check_moves[];
+
 // Columns in the list window of the mark and of the item text (the tag
 // follows the mark and its blank).
 struct tvl_check_columns {
@@ -37,6 +42,12 @@ struct tvl_check_columns {
     int item_x;
 };
 tvl_check_columns tvl_check_place_columns(int use_width, int name_width, int text_width);
+
+// The tags of the items that are on, in item order: with `separate` each
+// followed by the separator, else each after a separator when one is needed.
+// quote_all: every tag shell-quoted when it needs it; else only with
+// --quoted.
+void tvl_check_add_tags(const tvl_list_item *items, int item_no, int quote_all, bool separate);
 
 // Writes the answer of a box that ended with `code`, current being the
 // index of the current item; returns the exit code (Help with --item-help

@@ -71,6 +71,10 @@ void tvl_list_region(WINDOW *box, int y, int x, int rows, int columns) {
                       columns + 2, TVL_MOUSE_ROWS);
 }
 
+int tvl_list_label_limit(WINDOW *list, bool hot) {
+    return std::max(getmaxx(list) - getcurx(list) - (hot ? 1 : 0), 0);
+}
+
 void tvl_list_show_index(tvl_list_view *view, int index) {
     if (index >= view->max_choice) {
         view->scroll_top = index - (view->max_choice - 1);

@@ -63,6 +63,10 @@ WINDOW *tvl_list_window_open(WINDOW *box, int y, int x, int *rows, int *columns)
 void tvl_list_frame(WINDOW *box, int y, int x, int rows, int columns);
 void tvl_list_region(WINDOW *box, int y, int x, int rows, int columns);
 
+// Columns a label may take from the list window's cursor to the end of its
+// row; a label with its hot key takes one column more than its limit.
+int tvl_list_label_limit(WINDOW *list, bool hot);
+
 // --- Which items are shown ----------------------------------------------
 
 struct tvl_list_view {

@@ -17,6 +17,7 @@
 #include "boxes/rangebox.h"
 #include "boxes/textbox.h"
 #include "boxes/timebox.h"
+#include "boxes/treeview.h"
 #include "front/settings.h"
 #include "screen/exit.h"
 
@@ -129,7 +130,20 @@ int call_optional_list(char **tokens, int fixed_columns, int *consumed) {
 }
 
 int call_buildlist(const char *, char **tokens, int *consumed) { return call_optional_list(tokens, 2, consumed); }
-int call_treeview(const char *, char **tokens, int *consumed) { return call_optional_list(tokens, 3, consumed); }
+// The tree view shows the item texts only: --no-tags holds while it runs.
+int call_treeview(const char *title, char **tokens, int *consumed) {
+    int count = count_tokens(tokens);
+    sized_text box = text_and_size(tokens);
+    int list_height = optional_number(tokens, count, 4, 0);
+    int group = item_columns(3);
+    int items = count > 5 ? count_item_groups(tokens + 5, group) : 0;
+    *consumed = count > 4 ? 5 + items * group : count;
+    bool no_tags = tavlet_vars.no_tags;
+    tavlet_vars.no_tags = true;
+    int result = tavlet_treeview(title, box.text, box.height, box.width, list_height, items, tokens + 5, 0);
+    tavlet_vars.no_tags = no_tags;
+    return result;
+}
 
 int form_group(int fields) { return fields + (tavlet_vars.item_help ? 1 : 0); }
 int call_form(const char *title, char **tokens, int *consumed) {

@@ -1,0 +1,428 @@
+// The tree view: building the items and their depths, the layout and
+// drawing, the key loop and the answer.
+#include "boxes/treeview.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <curses.h>
+#include <strings.h>
+
+#include "boxes/buttons.h"
+#include "boxes/checklist.h"
+#include "boxes/list_common.h"
+#include "config/trace.h"
+#include "front/result.h"
+#include "front/settings.h"
+#include "input/bindings.h"
+#include "input/keys.h"
+#include "input/mouse.h"
+#include "screen/colors.h"
+#include "screen/columns.h"
+#include "screen/exit.h"
+#include "screen/scroll.h"
+#include "screen/sizing.h"
+#include "screen/windows.h"
+
+namespace {
+
+// The k-th character is shown in the mark of an item in state k.
+constexpr const char marks[] = " *";
+constexpr int mark_states = sizeof marks - 1;
+
+// Rows the box needs besides its prompt and its list.
+constexpr int tree_box_rows = 6;
+// The mark, as "(*)", and the blank after it.
+constexpr int mark_columns = 4;
+// One depth level: a vertical line and two blanks.
+constexpr int level_columns = 3;
+
+struct tvl_treeview_layout {
+    WINDOW *box;
+    int check_flag;     // 1 any number of items selected, 0 one
+    int box_y, box_x;   // the list frame inside the box
+    int check_x;        // columns of the mark and of the tree in the list
+    int item_x;
+    int use_height;     // rows and columns of the list window
+    int use_width;
+    WINDOW *list;
+    tvl_list_item *items;
+    int item_no;
+    const int *depths;
+    const char *marks;
+    int height, width;  // of the box
+    char *prompt;       // the box's copy, freed by the box
+};
+
+// What the box is laid out for; the sizes are the ones the script asked
+// for, used again after a resize.
+struct tree_request {
+    const char *title;
+    const char *prompt;
+    int height;
+    int width;
+    int list_height;
+    tvl_list_item *items;
+    int item_no;
+    const int *depths;
+    int check;
+    const char **labels;
+};
+
+// The box runs without tags: the tree shows the item texts, or the tags
+// when there are no texts.
+const char *shown_text(const tvl_list_item &item) { return tavlet_vars.no_items ? item.name : item.text; }
+
+// Levels drawn for a depth: none for a negative one, and never more than
+// the row can hold (deeper levels would all lie past its end).
+int shown_depth(int depth, int columns) { return std::clamp(depth, 0, std::max(columns, 0)); }
+
+// One cell of a row, left out when it lies past the list's right edge, so
+// that a long tree never spills onto the next row.
+void put_cell(WINDOW *list, int row, int column, chtype cell) {
+    if (column >= 0 && column < getmaxx(list)) mvwaddch(list, row, column, cell);
+}
+
+void draw_item(const tvl_treeview_layout &layout, int index, int row, bool selected) {
+    WINDOW *list = layout.list;
+    const tvl_list_item &item = layout.items[index];
+    const int saved = tvl_window_attr(list);
+    const int columns = getmaxx(list);
+
+    wattrset(list, tvl_attr(TVL_MENUBOX));
+    if (wmove(list, row, 0) != ERR)
+        for (int i = 0; i < layout.use_width; ++i) waddch(list, ' ');
+
+    wattrset(list, tvl_attr(selected ? TVL_CHECK_SELECTED : TVL_CHECK));
+    const int state = std::clamp(item.state, 0, mark_states - 1);
+    const char mark[] = {layout.check_flag ? '[' : '(', layout.marks[state], layout.check_flag ? ']' : ')'};
+    for (int i = 0; i < 3; ++i) put_cell(list, row, layout.check_x + i, static_cast<unsigned char>(mark[i]));
+
+    wattrset(list, tvl_attr(selected ? TVL_ITEM_SELECTED : TVL_ITEM));
+    const int depth = shown_depth(layout.depths[index], columns);
+    for (int level = 0; level < depth; ++level) {
+        const int column = layout.item_x + level_columns * level;
+        put_cell(list, row, column, ACS_VLINE);
+        put_cell(list, row, column + 1, ' ');
+        put_cell(list, row, column + 2, ' ');
+    }
+    const int text_x = layout.item_x + level_columns * depth;
+    if (text_x < columns && wmove(list, row, text_x) != ERR)
+        tvl_list_label(list, shown_text(item), tvl_list_label_limit(list, true), true, selected);
+    if (selected) tvl_item_help_line(item.help);
+    wattrset(list, saved);
+}
+
+// The shown items, the current one highlighted, and the scroll indicators
+// on the list frame; the box window's cursor stays put.
+void draw_page(const tvl_treeview_layout &layout, const tvl_list_view &view) {
+    int y, x;
+    getyx(layout.box, y, x);
+    for (int i = 0; i < view.max_choice && view.scroll_top + i < layout.item_no; ++i)
+        draw_item(layout, view.scroll_top + i, i, i == view.choice);
+    wnoutrefresh(layout.list);
+    tvl_scroll_indicator(layout.box, view.scroll_top, view.scroll_top, view.scroll_top + view.max_choice,
+                         layout.item_no, layout.box_x + layout.check_x, layout.box_x + layout.use_width,
+                         layout.box_y, layout.box_y + layout.use_height + 1, tvl_attr(TVL_MENUBOX_BORDER),
+                         tvl_attr(TVL_MENUBOX_BORDER2));
+    wmove(layout.box, y, x);
+    wrefresh(layout.box);
+}
+
+void draw_buttons(const tvl_treeview_layout &layout, const char **labels, int button) {
+    tvl_draw_buttons(layout.box, layout.height - 2, 0, labels, button, false, layout.width);
+}
+
+// Highlights list row n (scrolling when it lies outside the shown rows).
+void move_to(const tvl_treeview_layout &layout, tvl_list_view *view, int row) {
+    if (tvl_list_move(view, row)) draw_page(layout, *view);
+}
+
+// Space or a click on the current item selects it.
+void select_current(const tvl_treeview_layout &layout, const tvl_list_view &view) {
+    const int index = tvl_list_current(view);
+    if (tvl_check_toggle(layout.items, layout.item_no, index, layout.check_flag)) {
+        draw_page(layout, view);
+        return;
+    }
+    if (index >= layout.item_no) return;
+    int y, x;
+    getyx(layout.box, y, x);
+    draw_item(layout, index, view.choice, true);
+    wrefresh(layout.list);
+    wmove(layout.box, y, x);
+}
+
+// Makes and draws the box and its list with item `index` current and the
+// buttons with `button` focused; *view gets what is shown.
+tvl_treeview_layout lay_out(const tree_request &request, int index, int button, tvl_list_view *view) {
+    const int item_no = request.item_no;
+    tvl_list_box_request box_request{request.title, request.prompt, request.height, request.width,
+                                     request.list_height, item_no, tree_box_rows,
+                                     tvl_list_min_width(item_no, request.items), "treeview",
+                                     tvl_treeview_bindings, request.labels};
+    tvl_list_box box = tvl_list_box_open(box_request);
+
+    tvl_treeview_layout layout{};
+    layout.box = box.window;
+    layout.height = box.height;
+    layout.width = box.width;
+    layout.prompt = box.prompt;
+    layout.check_flag = request.check;
+    layout.box_y = box.prompt_row + 1;
+    layout.box_x = 1;
+    // The list fills the rows down to the button rule.
+    layout.use_height = tvl_list_rows(box.height, box.prompt_row, true);
+    layout.use_width = box.width - 4;
+    layout.items = request.items;
+    layout.item_no = item_no;
+    layout.depths = request.depths;
+    layout.marks = marks;
+    layout.list = tvl_list_window_open(layout.box, layout.box_y + 1, layout.box_x + 1, &layout.use_height,
+                                       &layout.use_width);
+    tvl_list_frame(layout.box, layout.box_y, layout.box_x, layout.use_height, layout.use_width);
+
+    const int widest = tavlet_vars.no_items ? tvl_list_widest_name(item_no, request.items)
+                                            : tvl_list_widest_text(item_no, request.items);
+    const tvl_tree_columns columns =
+        tvl_tree_place_columns(layout.use_width, widest, tvl_tree_deepest(request.depths, item_no));
+    layout.check_x = columns.check_x;
+    layout.item_x = columns.item_x;
+
+    view->item_no = item_no;
+    view->max_choice = std::max(std::min(item_no, layout.use_height), 1);
+    tvl_list_show_index(view, index);
+
+    draw_page(layout, *view);
+    // One click code per list row.
+    tvl_mouse_origin(getbegx(layout.box), getbegy(layout.box));
+    tvl_mouse_mkcells(layout.box_y + 1, layout.box_x, layout.use_height, layout.use_width + 2,
+                      TVL_LIST_ROW_CLICK - TVL_MOUSE_BASE, 1, layout.use_width + 2, TVL_MOUSE_ROWS);
+    draw_buttons(layout, request.labels, button);
+    tvl_trace_win(layout.box);
+    return layout;
+}
+
+void trace_arguments(const char *title, const char *prompt, int height, int width, int list_height,
+                     int item_no, int check) {
+    tvl_trace_msg("# treeview args:\n");
+    tvl_trace_2s("title", title);
+    tvl_trace_2s("message", prompt);
+    tvl_trace_2n("height", height);
+    tvl_trace_2n("width", width);
+    tvl_trace_2n("lheight", list_height);
+    tvl_trace_2n("llength", item_no);
+    tvl_trace_2n("flag", check);
+}
+
+// The selected tags, then under --last-key the key's number, which is
+// followed by a separator too.
+void add_selected(const tvl_list_item *items, int item_no) {
+    tvl_check_add_tags(items, item_no, 0, false);
+    if (tavlet_vars.last_key && tvl_need_separator()) tvl_add_separator();
+    tvl_add_last_key(-1);
+}
+
+}  // namespace
+
+void tvl_treeview_fill(tvl_list_item *items, int *depths, int item_count, char **tokens) {
+    for (int i = 0; i < item_count; ++i) {
+        items[i].name = *tokens++;
+        items[i].text = tavlet_vars.no_items ? tvl_empty_text() : *tokens++;
+        items[i].state = strcasecmp(*tokens++, "on") == 0 ? 1 : 0;
+        if (!tvl_parse_int(*tokens++, 10, &depths[i])) depths[i] = 0;
+        items[i].help = tavlet_vars.item_help ? *tokens++ : tvl_empty_text();
+    }
+}
+
+int tvl_tree_deepest(const int *depths, int item_no) {
+    int deepest = 0;
+    for (int i = 0; i < item_no; ++i) deepest = std::max(deepest, depths[i]);
+    return deepest;
+}
+
+tvl_tree_columns tvl_tree_place_columns(int use_width, int widest, int deepest) {
+    // The mark and the deepest indented text, centred; when they are wider
+    // than the list the mark starts the row and the text runs off its end.
+    const long long wide = widest + static_cast<long long>(level_columns) * std::max(deepest, 0);
+    int check_x = 0;
+    if (use_width > wide) check_x = static_cast<int>((use_width - mark_columns - wide) / 2);
+    check_x = std::max(check_x, 0);
+    return {check_x, check_x + mark_columns};
+}
+
+int tvl_treeview_answer(int code, const tvl_list_item *items, int item_no, int current) {
+    switch (code) {
+    case TVL_OK:
+    case TVL_EXTRA:
+        add_selected(items, item_no);
+        break;
+    case TVL_HELP:
+    case TVL_ITEM_HELP: {
+        // An empty tree has no current item to report.
+        static const tvl_list_item nothing{"", "", "", 0};
+        const char *text = nullptr;
+        tvl_add_help_listitem(&code, &text, current >= 0 && current < item_no ? &items[current] : &nothing);
+        if (!tavlet_vars.help_status) {
+            tvl_add_string(text);
+            break;
+        }
+        // The tags that follow bring their own separator.
+        if (tavlet_vars.separate_output)
+            tvl_add_string(text);
+        else
+            tvl_add_quoted(text);
+        add_selected(items, item_no);
+        break;
+    }
+    default:
+        break;
+    }
+    return code;
+}
+
+int tvl_treeview(const char *title, const char *prompt, int height, int width, int list_height,
+                 int item_no, tvl_list_item *items, const int *depths, int check, int *current) {
+    // The answer counts as output, so the driver separates it from an
+    // earlier box's.
+    ++tavlet_state.output_count;
+
+    int button = tavlet_state.visit_items ? -1 : tvl_default_button();
+    const char **labels = tvl_ok_labels();
+    // The letters belong to the items.
+    tavlet_state.plain_buttons = true;
+    if (!check) tvl_radio_keep_first(items, item_no);
+
+    const tree_request request{title, prompt, height, width, list_height, items, item_no, depths, check, labels};
+    tvl_list_view view{};
+    tvl_treeview_layout layout = lay_out(request, tvl_default_index(items), button, &view);
+
+    int result = -2;
+    while (result == -2) {
+        if (button < 0) wmove(layout.box, layout.box_y + view.choice + 1, layout.box_x + layout.check_x + 2);
+        int fkey = 0;
+        int key = tvl_mouse_getc(layout.box, &fkey);
+        int code;
+        if (tvl_result_key(key, fkey, &code) && !tvl_button_key(code, &button, &key, &fkey)) {
+            result = code;
+            break;
+        }
+        const int index = tvl_list_current(view);
+
+        if (fkey != 0 && key >= TVL_LIST_ROW_CLICK) {
+            const int row = key - TVL_LIST_ROW_CLICK;
+            if (row >= view.max_choice || view.scroll_top + row >= item_no) {
+                beep();
+                continue;
+            }
+            view.choice = row;
+            draw_page(layout, view);
+            select_current(layout, view);
+            continue;
+        }
+        if (fkey != 0 && key >= TVL_MOUSE_BASE) {
+            const int clicked = key - TVL_MOUSE_BASE;
+            if (clicked <= 256) {
+                code = tvl_ok_buttoncode(clicked);
+                if (code >= 0)
+                    result = code;
+                else
+                    beep();
+                continue;
+            }
+            // The scroll arrows give the page keys' codes: they act as
+            // those keys are bound.
+            int as_function_key = 1;
+            key = tvl_map_key(layout.box, clicked, &as_function_key);
+        }
+
+        if (fkey != 0 && key == TVLK_TOGGLE) {
+            select_current(layout, view);
+            continue;
+        }
+        if (fkey == 0) {
+            if (button < 0 || !tavlet_state.visit_items) {
+                // Tags are not shown: the letters are those of what is.
+                const int found =
+                    tvl_list_hotkey_index(items, item_no, index, tvl_last_key(), !tavlet_vars.no_items);
+                if (found >= 0) {
+                    tvl_reset_last_key();
+                    move_to(layout, &view, found - view.scroll_top);
+                    continue;
+                }
+            } else {
+                const int chosen = tvl_char_to_button(labels);
+                if (chosen >= 0) {
+                    button = chosen;
+                    draw_buttons(layout, labels, button);
+                    ungetch('\n');
+                    continue;
+                }
+            }
+            const int row = tvl_list_digit_row(key, view.max_choice);
+            if (row >= 0 && view.scroll_top + row < item_no)
+                move_to(layout, &view, row);
+            else
+                beep();
+            continue;
+        }
+
+        tvl_list_step step;
+        if (tvl_list_action_step(tvl_check_moves, key, &step)) {
+            int row;
+            if (item_no > 0 && tvl_list_step_row(view, step, &row)) move_to(layout, &view, row);
+            continue;
+        }
+        switch (key) {
+        case TVLK_FIELD_NEXT:
+        case TVLK_FIELD_PREV:
+            button = key == TVLK_FIELD_NEXT ? tvl_next_button(labels, button) : tvl_prev_button(labels, button);
+            draw_buttons(layout, labels, button);
+            break;
+        case TVLK_ENTER:
+            if (tavlet_vars.no_ok) {
+                result = TVL_OK;
+                break;
+            }
+            [[fallthrough]];
+        case TVLK_LEAVE:
+            // No button answering to the focus ends the box with ERROR.
+            result = tvl_ok_buttoncode(button);
+            break;
+        case KEY_RESIZE:
+            // The current item is the default of the new layout, which is
+            // made for the size asked for at the start.
+            tvl_after_resize(layout.box);
+            free(layout.prompt);
+            tvl_unbind_window(layout.box);
+            tvl_reset_screen(layout.box);
+            layout = lay_out(request, index, button, &view);
+            break;
+        default:
+            break;
+        }
+    }
+
+    tvl_window_close(layout.box);
+    tvl_mouse_clear();
+    free(layout.prompt);
+    *current = tvl_list_current(view);
+    return result;
+}
+
+int tavlet_treeview(const char *title, const char *prompt, int height, int width, int list_height,
+                    int item_count, char **tokens, int check) {
+    trace_arguments(title, prompt, height, width, list_height, item_count, check);
+    const size_t records = static_cast<size_t>(item_count) + 1;
+    auto *items = static_cast<tvl_list_item *>(calloc(records, sizeof(tvl_list_item)));
+    auto *depths = static_cast<int *>(calloc(records, sizeof(int)));
+    if (items == nullptr || depths == nullptr) tvl_fatal("cannot allocate memory in tavlet_treeview");
+    tvl_treeview_fill(items, depths, item_count, tokens);
+    tvl_align_columns(&items[0].text, sizeof(tvl_list_item), item_count);
+    int current = 0;
+    int result = tvl_treeview(title, prompt, height, width, list_height, item_count, items, depths, check, &current);
+    result = tvl_treeview_answer(result, items, item_count, current);
+    tvl_free_aligned(&items[0].text, sizeof(tvl_list_item), item_count);
+    free(depths);
+    free(items);
+    return result;
+}
