@@ -19,7 +19,7 @@ namespace {
 // of 10240 bytes holds exactly 1024 lines and line k starts at 10 x k.
 std::string numbered(int count) {
     std::string text;
-    char line[16];
+    char line[24];
     for (int i = 0; i < count; ++i) {
         snprintf(line, sizeof line, "line %04d\n", i);
         text += line;
