@@ -185,12 +185,13 @@ void split_here(edit_state &state, int page) {
     tvl_lines_scroll(page, state.count, &state.base_row, &state.cur_row, state.cur_row + 1, nullptr);
 }
 
-// The current line through the line editor, in the edit buffer. The line
-// is replaced only when the key changed its text, so that moving through a
-// line longer than the buffer does not cut it.
+// The current line through the line editor, in the edit buffer, which
+// holds max_len characters: a full line refuses one more with the bell. A
+// longer line (from the file) is cut to the buffer when a key changes it;
+// the line is replaced only then, so moving through it does not cut it.
 bool edit_current(edit_state &state, char *buffer, int max_len, int key, int fkey) {
     char *line = current_line(state);
-    const size_t cut = std::min(strlen(line), static_cast<size_t>(std::max(max_len - 1, 0)));
+    const size_t cut = std::min(strlen(line), static_cast<size_t>(max_len));
     memcpy(buffer, line, cut);
     buffer[cut] = '\0';
     int cursor = std::min(state.chr_offset, static_cast<int>(cut));
