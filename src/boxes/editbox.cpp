@@ -240,9 +240,10 @@ key_outcome text_key(edit_state &state, const edit_layout &layout, char *buffer,
         }
         code = tvl_ok_buttoncode(region);
         if (code >= 0) return {code, false};
-        // The scroll arrows give the page keys' codes, bound like them.
+        // The scroll arrows give the page keys' codes: they act as those
+        // keys are bound.
         int as_function_key = 1;
-        key = tvl_map_key(layout.area, key, &as_function_key);
+        key = tvl_map_key(layout.area, region, &as_function_key);
         fkey = as_function_key;
     }
     int target;

@@ -253,8 +253,11 @@ TEST(EditBox, MovingPastTheShownLinesScrollsTheView) {
     run.send_key(key::page_up);
     ASSERT_TRUE(run.wait_for_text_at(first_text_row, "│line 1 "));
     ASSERT_TRUE(cursor_at(run, {first_text_row, text_left}));
-    // A page on: the line after the page at the top.
-    run.send_key(key::page_down);
+    // A page on, here by a click on the down arrow: the line after the
+    // page at the top.
+    const std::optional<Position> arrow = run.find_text("v(+)");
+    ASSERT_TRUE(arrow.has_value()) << run.screen_dump();
+    ASSERT_TRUE(run.click(arrow->row, arrow->col + 1));
     ASSERT_TRUE(run.wait_for_text_at(first_text_row, "│line 5 "));
     run.send_keys({key::text("*")});
     EXPECT_EQ(answer_with_ok(run).stderr_text, "line 1\nline 2\nline 3\nline 4\n*line 5\nline 6\nline 7\nline 8\n"
