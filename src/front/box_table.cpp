@@ -5,6 +5,7 @@
 
 #include "boxes/calendar.h"
 #include "boxes/checklist.h"
+#include "boxes/editbox.h"
 #include "boxes/form.h"
 #include "boxes/fselect.h"
 #include "boxes/gauge.h"
@@ -87,7 +88,11 @@ int call_textbox(const char *title, char **tokens, int *consumed) {
 }
 int call_tailbox(const char *title, char **tokens, int *consumed) { return call_text_box(title, tokens, consumed); }
 int call_tailboxbg(const char *title, char **tokens, int *consumed) { return call_text_box(title, tokens, consumed); }
-int call_editbox(const char *title, char **tokens, int *consumed) { return call_text_box(title, tokens, consumed); }
+int call_editbox(const char *title, char **tokens, int *consumed) {
+    sized_text box = text_and_size(tokens);
+    *consumed = 4;
+    return tavlet_editbox(title, box.text, box.height, box.width);
+}
 
 
 int call_menu(const char *title, char **tokens, int *consumed) {
