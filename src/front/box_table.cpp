@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "boxes/buildlist.h"
 #include "boxes/calendar.h"
 #include "boxes/checklist.h"
 #include "boxes/form.h"
@@ -128,7 +129,22 @@ int call_optional_list(char **tokens, int fixed_columns, int *consumed) {
     not_built(tokens);
 }
 
-int call_buildlist(const char *, char **tokens, int *consumed) { return call_optional_list(tokens, 2, consumed); }
+// The build list shows only the item texts, and keeps the order of arrival
+// on its right side with --reorder.
+int call_buildlist(const char *title, char **tokens, int *consumed) {
+    int count = count_tokens(tokens);
+    sized_text box = text_and_size(tokens);
+    int list_height = optional_number(tokens, count, 4, 0);
+    int group = item_columns(2);
+    int items = count > 5 ? count_item_groups(tokens + 5, group) : 0;
+    *consumed = count > 4 ? 5 + items * group : count;
+    bool no_tags = tavlet_vars.no_tags;
+    tavlet_vars.no_tags = true;
+    int result = tavlet_buildlist(title, box.text, box.height, box.width, list_height, items,
+                                  items > 0 ? tokens + 5 : nullptr, tavlet_vars.reorder ? 1 : 0);
+    tavlet_vars.no_tags = no_tags;
+    return result;
+}
 int call_treeview(const char *, char **tokens, int *consumed) { return call_optional_list(tokens, 3, consumed); }
 
 int form_group(int fields) { return fields + (tavlet_vars.item_help ? 1 : 0); }
