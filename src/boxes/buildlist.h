@@ -7,6 +7,7 @@
 
 #include <curses.h>
 
+#include "input/bindings.h"
 #include "screen/list_item.h"
 
 // items: the item words (tag, item text unless --no-items, status, help
@@ -103,3 +104,43 @@ int tvl_buildlist_reorder(tvl_buildlist_layout *layout, int current);
 // Writes the answer of a box that ended with `code`; returns the exit code
 // (Help with --item-help becomes ITEM_HELP).
 int tvl_buildlist_answer(int code, const tvl_list_item *items, int item_no, int current);
+
+// --- The box while it runs, shared by the box's files ---------------------
+
+// A click on row r of column c arrives as this code + c x (rows + 1) + r.
+inline constexpr int TVL_BUILD_ROW_CLICK = TVL_MOUSE_BASE + 1022;
+// The right column's scroll arrows answer with the page keys' codes moved
+// on by this, so that the two columns' arrows are regions of their own.
+inline constexpr int TVL_BUILD_RIGHT_ARROWS = 511;
+
+// What the box is laid out for; the sizes are the ones the script asked
+// for, used again after a resize.
+struct tvl_buildlist_request {
+    const char *title;
+    const char *prompt;
+    int height;
+    int width;
+    int list_height;
+    const char **labels;
+};
+
+struct tvl_buildlist_box {
+    WINDOW *box;
+    int height, width;
+    char *prompt;  // the box's copy, freed by the box
+    tvl_buildlist_layout layout;
+    bool reorder;
+    int current;  // the current item; its column is the current column
+    int button;   // -2 left column, -1 right column, 0 and up the buttons
+    const char **labels;
+};
+
+// The text shown for an item: its tag when there are no item texts.
+const char *tvl_buildlist_text(const tvl_list_item &item);
+// Makes and draws the box, both columns and the buttons; the column lists
+// and the current item are kept from before (a resize lays out again).
+void tvl_buildlist_lay_out(const tvl_buildlist_request &request, tvl_buildlist_box *box);
+// Both columns, the current item highlighted; the box window's cursor
+// stays put.
+void tvl_buildlist_draw(const tvl_buildlist_box &box);
+void tvl_buildlist_draw_buttons(const tvl_buildlist_box &box);

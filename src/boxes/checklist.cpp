@@ -76,12 +76,6 @@ struct check_request {
     const char **labels;
 };
 
-// Labels stop at the end of the list row. A label with its hot key takes
-// one column more than its limit.
-int label_limit(WINDOW *list, bool hot) {
-    return std::max(getmaxx(list) - getcurx(list) - (hot ? 1 : 0), 0);
-}
-
 void draw_item(const check_layout &layout, const tvl_list_item &item, int row, bool selected) {
     WINDOW *list = layout.list;
     const int saved = tvl_window_attr(list);
@@ -99,9 +93,9 @@ void draw_item(const check_layout &layout, const tvl_list_item &item, int row, b
     wattrset(list, tvl_attr(TVL_MENUBOX));
     waddch(list, ' ');
 
-    if (show_tag) tvl_list_label(list, item.name, label_limit(list, true), true, selected);
+    if (show_tag) tvl_list_label(list, item.name, tvl_list_label_limit(list, true), true, selected);
     wmove(list, row, layout.item_x);
-    tvl_list_label(list, column_text, label_limit(list, !show_tag), !show_tag, selected);
+    tvl_list_label(list, column_text, tvl_list_label_limit(list, !show_tag), !show_tag, selected);
     if (selected) tvl_item_help_line(item.help);
     wattrset(list, saved);
 }

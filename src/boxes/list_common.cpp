@@ -165,6 +165,10 @@ tvl_list_columns tvl_list_fit_columns(int room, int name_width, int text_width, 
     return {(room - total) / 2, name_width};
 }
 
+int tvl_list_label_limit(WINDOW *list, bool hot) {
+    return std::max(getmaxx(list) - getcurx(list) - (hot ? 1 : 0), 0);
+}
+
 int tvl_list_widest_name(int count, const tvl_list_item *items) {
     int widest = 0;
     for (int i = 0; i < count; ++i) widest = std::max(widest, tvl_text_columns(items[i].name));

@@ -124,6 +124,10 @@ struct tvl_list_columns {
     int name_width;
 };
 tvl_list_columns tvl_list_fit_columns(int room, int name_width, int text_width, double min_share);
+// The limit to give tvl_list_label for a label printed at the list
+// window's cursor, so that it stops at the end of the row (a label with its
+// hot key takes one column more than its limit).
+int tvl_list_label_limit(WINDOW *list, bool hot);
 // Widest tag and widest item text of the items, in display columns.
 int tvl_list_widest_name(int count, const tvl_list_item *items);
 int tvl_list_widest_text(int count, const tvl_list_item *items);

@@ -276,7 +276,8 @@ TEST(BuildList, AClickMovesTheItemAcross) {
     // The right column's arrow too, as its own region.
     Process right = start(fruit({}, {"a", "b", "c", "d", "e", "f"}), on_terminal());
     ASSERT_TRUE(drawn(right, "Banana"));
-    ASSERT_TRUE(right.wait_for_text_at(first_row + 4, "│ └───────────┘ └────v(+)───┘")) << right.screen_dump();
+    ASSERT_TRUE(right.wait_for_text_at(first_row + 4, "│ └───────────┘ └────v(+)───┘"))
+        << right.screen_dump();
     ASSERT_TRUE(right.click(first_row + 4, right_col + 5));
     ASSERT_TRUE(right.wait_until([](const Process& p) { return highlighted(p, first_row + 3, left_col); },
                                  "a page down to Jujube")) << right.screen_dump();
@@ -339,6 +340,20 @@ TEST(BuildList, AnswerAsTheOptionsAsk) {
         EXPECT_EQ(result.status, c.status) << joined(args) << "\n" << run.screen_dump();
         EXPECT_EQ(result.stderr_text, c.answer) << joined(args);
     }
+}
+
+TEST(BuildList, ItemHelpFollowsTheCurrentItemAndAnswersItsText) {
+    Process run = start({"--help-button", "--item-help", "--buildlist", "m", "0", "0", "0", "a", "Apple", "off",
+                         "help for a", "b", "Banana", "on", "help for b"},
+                        on_terminal().with_env("TAVLET_ITEM_HELP", "4"));
+    ASSERT_TRUE(drawn(run, "Banana"));
+    EXPECT_TRUE(run.wait_for_text_at(23, " help for a"));
+    run.send_key(key::text("$"));
+    ASSERT_TRUE(run.wait_for_text_at(23, " help for b")) << run.screen_dump();
+    run.send_keys({key::back_tab, key::enter});
+    ExitResult result = finish(run);
+    EXPECT_EQ(result.status, 4);
+    EXPECT_EQ(result.stderr_text, "HELP help for b");
 }
 
 TEST(BuildList, ResizeKeepsTheColumnsAndTheCurrentItem) {
