@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "boxes/buildlist.h"
 #include "boxes/calendar.h"
 #include "boxes/checklist.h"
 #include "boxes/editbox.h"
@@ -123,29 +124,34 @@ int call_check_box(const char *title, char **tokens, int *consumed, int check) {
 int call_checklist(const char *title, char **tokens, int *consumed) { return call_check_box(title, tokens, consumed, 1); }
 int call_radiolist(const char *title, char **tokens, int *consumed) { return call_check_box(title, tokens, consumed, 0); }
 
-// Build list and tree view: the list height may be left out.
-int call_optional_list(char **tokens, int fixed_columns, int *consumed) {
+// Build list and tree view: the list height may be left out. Both show the
+// item texts only, so --no-tags holds while they run.
+item_list optional_list_of(char **tokens, int fixed_columns, int *consumed) {
     int count = count_tokens(tokens);
-    text_and_size(tokens);
-    optional_number(tokens, count, 4, 0);
+    item_list list{text_and_size(tokens), optional_number(tokens, count, 4, 0), 0, nullptr};
     int group = item_columns(fixed_columns);
-    int items = count > 5 ? count_item_groups(tokens + 5, group) : 0;
-    *consumed = count > 4 ? 5 + items * group : count;
-    not_built(tokens);
+    list.count = count > 5 ? count_item_groups(tokens + 5, group) : 0;
+    if (list.count > 0) list.items = tokens + 5;
+    *consumed = count > 4 ? 5 + list.count * group : count;
+    return list;
 }
 
-int call_buildlist(const char *, char **tokens, int *consumed) { return call_optional_list(tokens, 2, consumed); }
-// The tree view shows the item texts only: --no-tags holds while it runs.
-int call_treeview(const char *title, char **tokens, int *consumed) {
-    int count = count_tokens(tokens);
-    sized_text box = text_and_size(tokens);
-    int list_height = optional_number(tokens, count, 4, 0);
-    int group = item_columns(3);
-    int items = count > 5 ? count_item_groups(tokens + 5, group) : 0;
-    *consumed = count > 4 ? 5 + items * group : count;
+// The build list keeps the order of arrival on its right side with --reorder.
+int call_buildlist(const char *title, char **tokens, int *consumed) {
+    item_list list = optional_list_of(tokens, 2, consumed);
     bool no_tags = tavlet_vars.no_tags;
     tavlet_vars.no_tags = true;
-    int result = tavlet_treeview(title, box.text, box.height, box.width, list_height, items, tokens + 5, 0);
+    int result = tavlet_buildlist(title, list.box.text, list.box.height, list.box.width, list.list_height,
+                                  list.count, list.items, tavlet_vars.reorder ? 1 : 0);
+    tavlet_vars.no_tags = no_tags;
+    return result;
+}
+int call_treeview(const char *title, char **tokens, int *consumed) {
+    item_list list = optional_list_of(tokens, 3, consumed);
+    bool no_tags = tavlet_vars.no_tags;
+    tavlet_vars.no_tags = true;
+    int result = tavlet_treeview(title, list.box.text, list.box.height, list.box.width, list.list_height,
+                                 list.count, list.items, 0);
     tavlet_vars.no_tags = no_tags;
     return result;
 }
