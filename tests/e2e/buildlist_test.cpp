@@ -14,8 +14,6 @@
 namespace tavlet::e2e {
 namespace {
 
-Options on_terminal() { return Options().with_stdout_on_terminal(); }
-
 // Ten items, Banana and Elder start on the right; four rows a column.
 std::vector<std::string> fruit(std::vector<std::string> options = {}, std::vector<std::string> on = {"b", "e"}) {
     std::vector<std::string> args = std::move(options);
@@ -38,11 +36,6 @@ std::string joined(const std::vector<std::string>& words) {
     return text;
 }
 
-ExitResult finish(Process& run) {
-    ExitResult result = run.wait_exit();
-    EXPECT_EQ(run.terminal_restored(), "") << run.screen_dump();
-    return result;
-}
 
 // Waits for the box to be drawn with its cursor on the buttons or a list.
 testing::AssertionResult drawn(Process& run, std::string_view text) {

@@ -11,14 +11,6 @@
 namespace tavlet::e2e {
 namespace {
 
-Options on_terminal() { return Options().with_stdout_on_terminal(); }
-
-ExitResult finish(Process& run) {
-    ExitResult result = run.wait_exit();
-    EXPECT_EQ(run.terminal_restored(), "") << run.screen_dump();
-    return result;
-}
-
 // The box is drawn and waits with the focus on its buttons.
 testing::AssertionResult ready(Process& run) {
     if (auto shown = run.wait_for_text("<Cancel>"); !shown) return shown;

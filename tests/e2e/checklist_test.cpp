@@ -14,8 +14,6 @@
 namespace tavlet::e2e {
 namespace {
 
-Options on_terminal() { return Options().with_stdout_on_terminal(); }
-
 std::vector<std::string> with_box(std::vector<std::string> options, std::vector<std::string> box) {
     options.insert(options.end(), box.begin(), box.end());
     return options;
@@ -46,11 +44,6 @@ std::string joined(const std::vector<std::string>& words) {
     return text;
 }
 
-ExitResult finish(Process& run) {
-    ExitResult result = run.wait_exit();
-    EXPECT_EQ(run.terminal_restored(), "") << run.screen_dump();
-    return result;
-}
 
 // Waits for the box to be drawn with its cursor on the buttons or the list.
 testing::AssertionResult drawn(Process& run, std::string_view text) {

@@ -43,13 +43,7 @@ private:
     std::vector<std::string> made_;
 };
 
-Options on_terminal() { return Options().with_stdout_on_terminal(); }
 
-ExitResult finish(Process& run) {
-    ExitResult result = run.wait_exit();
-    EXPECT_EQ(run.terminal_restored(), "") << run.screen_dump();
-    return result;
-}
 
 std::string numbered_lines(int count) {
     std::string text;

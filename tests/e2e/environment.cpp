@@ -121,6 +121,14 @@ std::string tavlet_binary() {
 
 bool under_emulation() { return !launcher_words().empty(); }
 
+Options on_terminal() { return Options().with_stdout_on_terminal(); }
+
+ExitResult finish(Process& run) {
+    ExitResult result = run.wait_exit();
+    EXPECT_EQ(run.terminal_restored(), "") << run.screen_dump();
+    return result;
+}
+
 std::vector<std::string> launcher_words() {
     std::istringstream words(env_or("TAVLET_TEST_LAUNCHER", ""));
     std::vector<std::string> result;

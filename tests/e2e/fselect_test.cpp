@@ -13,15 +13,6 @@
 namespace tavlet::e2e {
 namespace {
 
-Options on_terminal() { return Options().with_stdout_on_terminal(); }
-
-ExitResult finish(Process& run) {
-    ExitResult result = run.wait_exit();
-    EXPECT_EQ(run.terminal_restored(), "") << run.screen_dump();
-    return result;
-}
-
-
 // The selected entry of a list is white on blue, others black on white.
 bool selected_at(const Process& p, Position at) {
     const Cell cell = p.cell(at.row, at.col);

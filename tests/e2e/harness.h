@@ -283,6 +283,13 @@ Process start(std::vector<std::string> args, Options options = {});
 Process start_program(std::string program, std::vector<std::string> args,
                   Options options = {});
 
+// What most box tests start with: the answer read apart from the screen
+// while standard output stays on the terminal.
+Options on_terminal();
+// Waits for the end and checks that the terminal was left as it was found
+// (a failure shows the screen).
+ExitResult finish(Process& run);
+
 // True when tavlet runs through TAVLET_TEST_LAUNCHER (the armhf build under
 // qemu-arm).
 bool under_emulation();

@@ -12,14 +12,6 @@
 namespace tavlet::e2e {
 namespace {
 
-Options on_terminal() { return Options().with_stdout_on_terminal(); }
-
-ExitResult finish(Process& run) {
-    ExitResult result = run.wait_exit();
-    EXPECT_EQ(run.terminal_restored(), "") << run.screen_dump();
-    return result;
-}
-
 bool contains(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
 
 // The cursor is in the entry field: its row starts inside the entry frame,

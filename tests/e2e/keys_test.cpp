@@ -10,14 +10,6 @@
 namespace tavlet::e2e {
 namespace {
 
-Options on_terminal() { return Options().with_stdout_on_terminal(); }
-
-ExitResult finish(Process& run) {
-    ExitResult result = run.wait_exit();
-    EXPECT_EQ(run.terminal_restored(), "") << run.screen_dump();
-    return result;
-}
-
 TEST(Mouse, ClickOnAButtonChoosesItAndAClickBesideOnlyBeeps) {
     Process run = start({"--yesno", "Pick one", "0", "0"}, on_terminal());
     ASSERT_TRUE(run.wait_for_text("< No  >"));

@@ -14,8 +14,6 @@
 namespace tavlet::e2e {
 namespace {
 
-Options on_terminal() { return Options().with_stdout_on_terminal(); }
-
 // Ten items, four rows shown.
 std::vector<std::string> fruit_menu(std::vector<std::string> options = {}, std::string list_height = "4") {
     std::vector<std::string> args = std::move(options);
@@ -34,11 +32,6 @@ std::string joined(const std::vector<std::string>& words) {
     return text;
 }
 
-ExitResult finish(Process& run) {
-    ExitResult result = run.wait_exit();
-    EXPECT_EQ(run.terminal_restored(), "") << run.screen_dump();
-    return result;
-}
 
 // The selected tag is yellow on blue with its first letter red, the
 // selected text white on blue; other rows are black on white.

@@ -10,14 +10,6 @@
 namespace tavlet::e2e {
 namespace {
 
-Options on_terminal() { return Options().with_stdout_on_terminal(); }
-
-ExitResult finish(Process& run) {
-    ExitResult result = run.wait_exit();
-    EXPECT_EQ(run.terminal_restored(), "") << run.screen_dump();
-    return result;
-}
-
 TEST(YesNo, LooksLikeARaisedBoxWithItsButtons) {
     Process run = start({"--title", "Hello", "--yesno", "Some text here", "0", "0"}, on_terminal());
     ASSERT_TRUE(run.wait_for_text("Some text here"));

@@ -4,14 +4,6 @@
 namespace tavlet::e2e {
 namespace {
 
-Options on_terminal() { return Options().with_stdout_on_terminal(); }
-
-ExitResult finish(Process& run) {
-    ExitResult result = run.wait_exit();
-    EXPECT_EQ(run.terminal_restored(), "") << run.screen_dump();
-    return result;
-}
-
 int reversed_run(const Process& run, int row, int from) {
     int count = 0;
     while (from + count < run.size().cols && run.cell(row, from + count).reverse) ++count;

@@ -11,11 +11,6 @@ namespace {
 
 Options piped() { return Options().with_stdout_on_terminal().with_stdin_pipe(); }
 
-ExitResult finish(Process& run) {
-    ExitResult result = run.wait_exit();
-    EXPECT_EQ(run.terminal_restored(), "") << run.screen_dump();
-    return result;
-}
 
 // The top-left corner of the one box on the screen.
 Position corner(const Process& run) {

@@ -5,14 +5,6 @@
 namespace tavlet::e2e {
 namespace {
 
-Options on_terminal() { return Options().with_stdout_on_terminal(); }
-
-ExitResult finish(Process& run) {
-    ExitResult result = run.wait_exit();
-    EXPECT_EQ(run.terminal_restored(), "") << run.screen_dump();
-    return result;
-}
-
 // How many cells of the row, from column `from`, are in reverse video
 // before the first that is not.
 int reversed_run(const Process& run, int row, int from) {

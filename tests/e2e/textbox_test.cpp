@@ -64,13 +64,7 @@ std::string forty_lines() {
     return text;
 }
 
-Options on_terminal() { return Options().with_stdout_on_terminal(); }
 
-ExitResult finish(Process& run) {
-    ExitResult result = run.wait_exit();
-    EXPECT_EQ(run.terminal_restored(), "") << run.screen_dump();
-    return result;
-}
 
 // A 12 x 40 box on the 24 x 80 screen: the frame from row 5, column 19; the
 // text rows 6 to 13, the rule with the percentage on row 14, the buttons on

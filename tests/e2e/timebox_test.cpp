@@ -6,14 +6,6 @@
 namespace tavlet::e2e {
 namespace {
 
-Options on_terminal() { return Options().with_stdout_on_terminal(); }
-
-ExitResult finish(Process& run) {
-    ExitResult result = run.wait_exit();
-    EXPECT_EQ(run.terminal_restored(), "") << run.screen_dump();
-    return result;
-}
-
 testing::AssertionResult ready(Process& run) {
     if (auto shown = run.wait_for_text("<Cancel>"); !shown) return shown;
     return run.wait_until([](const Process& p) { return p.row_text(p.cursor().row).find('<') != std::string::npos; },

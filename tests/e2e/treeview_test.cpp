@@ -14,8 +14,6 @@
 namespace tavlet::e2e {
 namespace {
 
-Options on_terminal() { return Options().with_stdout_on_terminal(); }
-
 std::string joined(const std::vector<std::string>& words) {
     std::string text;
     for (const auto& word : words) text += word + " ";
@@ -47,11 +45,6 @@ constexpr int top_row = 7;
 constexpr int mark_col = 31;
 constexpr int tree_col = 34;
 
-ExitResult finish(Process& run) {
-    ExitResult result = run.wait_exit();
-    EXPECT_EQ(run.terminal_restored(), "") << run.screen_dump();
-    return result;
-}
 
 // Waits for the box to be drawn with its cursor on the buttons or the list.
 testing::AssertionResult drawn(Process& run, std::string_view text) {
