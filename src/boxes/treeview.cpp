@@ -10,6 +10,7 @@
 #include "boxes/buttons.h"
 #include "boxes/checklist.h"
 #include "boxes/list_common.h"
+#include "boxes/mark_list.h"
 #include "config/trace.h"
 #include "front/result.h"
 #include "front/settings.h"
@@ -296,111 +297,22 @@ int tvl_treeview(const char *title, const char *prompt, int height, int width, i
     tvl_list_view view{};
     tvl_treeview_layout layout = lay_out(request, tvl_default_index(items), button, &view);
 
-    int result = -2;
-    while (result == -2) {
-        if (button < 0) wmove(layout.box, layout.box_y + view.choice + 1, layout.box_x + layout.check_x + 2);
-        int fkey = 0;
-        int key = tvl_mouse_getc(layout.box, &fkey);
-        int code;
-        if (tvl_result_key(key, fkey, &code) && !tvl_button_key(code, &button, &key, &fkey)) {
-            result = code;
-            break;
-        }
-        const int index = tvl_list_current(view);
-
-        if (fkey != 0 && key >= TVL_LIST_ROW_CLICK) {
-            const int row = key - TVL_LIST_ROW_CLICK;
-            if (row >= view.max_choice || view.scroll_top + row >= item_no) {
-                beep();
-                continue;
-            }
-            view.choice = row;
-            draw_page(layout, view);
-            select_current(layout, view);
-            continue;
-        }
-        if (fkey != 0 && key >= TVL_MOUSE_BASE) {
-            const int clicked = key - TVL_MOUSE_BASE;
-            if (clicked <= 256) {
-                code = tvl_ok_buttoncode(clicked);
-                if (code >= 0)
-                    result = code;
-                else
-                    beep();
-                continue;
-            }
-            // The scroll arrows give the page keys' codes: they act as
-            // those keys are bound.
-            int as_function_key = 1;
-            key = tvl_map_key(layout.box, clicked, &as_function_key);
-        }
-
-        if (fkey != 0 && key == TVLK_TOGGLE) {
-            select_current(layout, view);
-            continue;
-        }
-        if (fkey == 0) {
-            if (button < 0 || !tavlet_state.visit_items) {
-                // Tags are not shown: the letters are those of what is.
-                const int found =
-                    tvl_list_hotkey_index(items, item_no, index, tvl_last_key(), !tavlet_vars.no_items);
-                if (found >= 0) {
-                    tvl_reset_last_key();
-                    move_to(layout, &view, found - view.scroll_top);
-                    continue;
-                }
-            } else {
-                const int chosen = tvl_char_to_button(labels);
-                if (chosen >= 0) {
-                    button = chosen;
-                    draw_buttons(layout, labels, button);
-                    ungetch('\n');
-                    continue;
-                }
-            }
-            const int row = tvl_list_digit_row(key, view.max_choice);
-            if (row >= 0 && view.scroll_top + row < item_no)
-                move_to(layout, &view, row);
-            else
-                beep();
-            continue;
-        }
-
-        tvl_list_step step;
-        if (tvl_list_action_step(tvl_check_moves, key, &step)) {
-            int row;
-            if (item_no > 0 && tvl_list_step_row(view, step, &row)) move_to(layout, &view, row);
-            continue;
-        }
-        switch (key) {
-        case TVLK_FIELD_NEXT:
-        case TVLK_FIELD_PREV:
-            button = key == TVLK_FIELD_NEXT ? tvl_next_button(labels, button) : tvl_prev_button(labels, button);
-            draw_buttons(layout, labels, button);
-            break;
-        case TVLK_ENTER:
-            if (tavlet_vars.no_ok) {
-                result = TVL_OK;
-                break;
-            }
-            [[fallthrough]];
-        case TVLK_LEAVE:
-            // No button answering to the focus ends the box with ERROR.
-            result = tvl_ok_buttoncode(button);
-            break;
-        case KEY_RESIZE:
-            // The current item is the default of the new layout, which is
-            // made for the size asked for at the start.
-            tvl_after_resize(layout.box);
+    const tvl_mark_list_hooks hooks{
+        [&] { return layout.box; },
+        [&] { wmove(layout.box, layout.box_y + view.choice + 1, layout.box_x + layout.check_x + 2); },
+        [&](const tvl_list_view &shown) { draw_page(layout, shown); },
+        [&](const tvl_list_view &shown) { select_current(layout, shown); },
+        [&](tvl_list_view *moved, int row) { move_to(layout, moved, row); },
+        [&](int focused) { draw_buttons(layout, labels, focused); },
+        [&](int index, int focused, tvl_list_view *laid_out) {
+            // The new layout is made for the size asked for at the start.
             free(layout.prompt);
             tvl_unbind_window(layout.box);
             tvl_reset_screen(layout.box);
-            layout = lay_out(request, index, button, &view);
-            break;
-        default:
-            break;
-        }
-    }
+            layout = lay_out(request, index, focused, laid_out);
+        },
+    };
+    const int result = tvl_mark_list_loop(hooks, {items, item_no, labels, !tavlet_vars.no_items}, &view, &button);
 
     tvl_window_close(layout.box);
     tvl_mouse_clear();

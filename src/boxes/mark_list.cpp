@@ -1,0 +1,130 @@
+#include "boxes/mark_list.h"
+
+#include "boxes/buttons.h"
+#include "boxes/checklist.h"
+#include "front/settings.h"
+#include "input/bindings.h"
+#include "input/keys.h"
+#include "input/mouse.h"
+#include "screen/exit.h"
+#include "screen/windows.h"
+
+namespace {
+
+// A click on a list row, a button or a scroll arrow. True when it was one of
+// the first two and is dealt with; a scroll arrow leaves its page key in *key.
+bool take_click(const tvl_mark_list_hooks &hooks, const tvl_mark_list &list, tvl_list_view *view, int *key,
+                int *result) {
+    if (*key >= TVL_LIST_ROW_CLICK) {
+        const int row = *key - TVL_LIST_ROW_CLICK;
+        if (row >= view->max_choice || view->scroll_top + row >= list.item_no) {
+            beep();
+            return true;
+        }
+        view->choice = row;
+        hooks.draw_page(*view);
+        hooks.toggle(*view);
+        return true;
+    }
+    if (*key < TVL_MOUSE_BASE) return false;
+    const int clicked = *key - TVL_MOUSE_BASE;
+    if (clicked <= 256) {
+        const int code = tvl_ok_buttoncode(clicked);
+        if (code >= 0)
+            *result = code;
+        else
+            beep();
+        return true;
+    }
+    // The scroll arrows give the page keys' codes: they act as those keys
+    // are bound.
+    int as_function_key = 1;
+    *key = tvl_map_key(hooks.box(), clicked, &as_function_key);
+    return false;
+}
+
+// A plain character: an item's hot key, a button's (with --visit-items and
+// a button focused), or a digit for a shown row.
+void take_character(const tvl_mark_list_hooks &hooks, const tvl_mark_list &list, tvl_list_view *view, int key,
+                    int *button) {
+    if (*button < 0 || !tavlet_state.visit_items) {
+        const int found = tvl_list_hotkey_index(list.items, list.item_no, tvl_list_current(*view), tvl_last_key(),
+                                                list.hot_keys_in_texts);
+        if (found >= 0) {
+            tvl_reset_last_key();
+            hooks.move_to(view, found - view->scroll_top);
+            return;
+        }
+    } else {
+        const int chosen = tvl_char_to_button(list.labels);
+        if (chosen >= 0) {
+            *button = chosen;
+            hooks.draw_buttons(*button);
+            ungetch('\n');
+            return;
+        }
+    }
+    const int row = tvl_list_digit_row(key, view->max_choice);
+    if (row >= 0 && view->scroll_top + row < list.item_no)
+        hooks.move_to(view, row);
+    else
+        beep();
+}
+
+}  // namespace
+
+int tvl_mark_list_loop(const tvl_mark_list_hooks &hooks, const tvl_mark_list &list, tvl_list_view *view,
+                       int *button) {
+    int result = -2;
+    while (result == -2) {
+        if (*button < 0) hooks.place_cursor();
+        int fkey = 0;
+        int key = tvl_mouse_getc(hooks.box(), &fkey);
+        int code;
+        if (tvl_result_key(key, fkey, &code) && !tvl_button_key(code, button, &key, &fkey)) return code;
+
+        if (fkey != 0 && take_click(hooks, list, view, &key, &result)) continue;
+        if (fkey != 0 && key == TVLK_TOGGLE) {
+            hooks.toggle(*view);
+            continue;
+        }
+        if (fkey == 0) {
+            take_character(hooks, list, view, key, button);
+            continue;
+        }
+        tvl_list_step step;
+        if (tvl_list_action_step(tvl_check_moves, key, &step)) {
+            int row;
+            if (list.item_no > 0 && tvl_list_step_row(*view, step, &row)) hooks.move_to(view, row);
+            continue;
+        }
+        switch (key) {
+        case TVLK_FIELD_NEXT:
+        case TVLK_FIELD_PREV:
+            *button = key == TVLK_FIELD_NEXT ? tvl_next_button(list.labels, *button)
+                                             : tvl_prev_button(list.labels, *button);
+            hooks.draw_buttons(*button);
+            break;
+        case TVLK_ENTER:
+            if (tavlet_vars.no_ok) {
+                result = TVL_OK;
+                break;
+            }
+            [[fallthrough]];
+        case TVLK_LEAVE:
+            // No button answering to the focus ends the box with ERROR.
+            result = tvl_ok_buttoncode(*button);
+            break;
+        case KEY_RESIZE: {
+            // The current item is the default of the new layout.
+            const int index = tvl_list_current(*view);
+            tvl_after_resize(hooks.box());
+            hooks.lay_out_again(index, *button, view);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return result;
+}
