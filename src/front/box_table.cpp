@@ -15,6 +15,7 @@
 #include "boxes/pause.h"
 #include "boxes/progressbox.h"
 #include "boxes/rangebox.h"
+#include "boxes/tailbox.h"
 #include "boxes/textbox.h"
 #include "boxes/timebox.h"
 #include "front/settings.h"
@@ -84,8 +85,16 @@ int call_textbox(const char *title, char **tokens, int *consumed) {
     *consumed = 4;
     return tavlet_textbox(title, box.text, box.height, box.width);
 }
-int call_tailbox(const char *title, char **tokens, int *consumed) { return call_text_box(title, tokens, consumed); }
-int call_tailboxbg(const char *title, char **tokens, int *consumed) { return call_text_box(title, tokens, consumed); }
+int call_tailbox(const char *title, char **tokens, int *consumed) {
+    sized_text box = text_and_size(tokens);
+    *consumed = 4;
+    return tavlet_tailbox(title, box.text, box.height, box.width, 0);
+}
+int call_tailboxbg(const char *title, char **tokens, int *consumed) {
+    sized_text box = text_and_size(tokens);
+    *consumed = 4;
+    return tavlet_tailbox(title, box.text, box.height, box.width, 1);
+}
 int call_editbox(const char *title, char **tokens, int *consumed) { return call_text_box(title, tokens, consumed); }
 
 
