@@ -210,7 +210,7 @@ TEST(TailBox, StopsScrollingRightAfter2048Columns) {
 struct exit_case {
     const char* what;
     std::vector<std::string> options;
-    Key key;
+    std::vector<Key> keys;
     int status;
 };
 
@@ -218,17 +218,20 @@ TEST(TailBox, EndsWithOkOnEnterOrTheButtonsHotKeyAndWithEscOnEsc) {
     Files files;
     const std::string file = files.write("log", numbered_lines(1, 3));
     const exit_case cases[] = {
-        {"Enter", {}, key::enter, 0},
-        {"the EXIT hot key", {}, key::text("e"), 0},
-        {"Esc", {}, key::escape, 255},
-        {"Enter with a Help button", {"--help-button"}, key::enter, 0},
-        {"a renamed button's hot key", {"--exit-label", "Quit"}, key::text("q"), 0},
+        {"Enter", {}, {key::enter}, 0},
+        {"the EXIT hot key", {}, {key::text("e")}, 0},
+        {"Esc", {}, {key::escape}, 255},
+        {"Enter with a Help button", {"--help-button"}, {key::enter}, 0},
+        {"a renamed button's hot key", {"--exit-label", "Quit"}, {key::text("q")}, 0},
+        // Tab hands the keys to the box's own record in the key reader.
+        {"Tab, then Enter", {}, {key::tab, key::enter}, 0},
+        {"Tab, then Esc", {}, {key::tab, key::escape}, 255},
     };
     for (const auto& c : cases) {
         Process run = start(tail_args(file, c.options), on_terminal());
         ASSERT_TRUE(run.wait_until([](const Process& p) { return p.cursor() == waiting_cursor; }, "the box"))
             << c.what;
-        run.send_key(c.key);
+        for (const Key& k : c.keys) run.send_key(k);
         ExitResult result = finish(run);
         EXPECT_EQ(result.status, c.status) << c.what;
         EXPECT_EQ(result.stderr_text, "") << c.what;
@@ -325,6 +328,23 @@ TEST(TailBoxBackground, TabGivesItTheKeysAndEscEndsItButNotTheRun) {
     EXPECT_TRUE(run.wait_until([](const Process& p) { return !p.find_text("123456789"); }, "the tail box gone"))
         << run.screen_dump();
     EXPECT_TRUE(run.running());
+    run.send_key(key::enter);
+    EXPECT_EQ(finish(run).status, 0);
+}
+
+TEST(TailBoxBackground, ATailBoxAfterItFollowsItsFileToo) {
+    Files files;
+    const std::string behind = files.write("behind", numbered_lines(1, 3));
+    const std::string front = files.write("front", "first\n");
+    Process run = start({"--begin", "1", "2", "--tailboxbg", behind, "8", "40", "--and-widget", "--begin", "12", "2",
+                         "--tailbox", front, "10", "40"},
+                        on_terminal());
+    ASSERT_TRUE(run.wait_for_text("EXIT"));
+    ASSERT_TRUE(run.wait_for_text_at(13, "first"));
+    Files::append(front, "second\n");
+    EXPECT_TRUE(run.wait_for_text_at(14, "second")) << run.screen_dump();
+    Files::append(behind, "line 4\n");
+    EXPECT_TRUE(run.wait_for_text_at(bg_text_top + 3, "line 4")) << run.screen_dump();
     run.send_key(key::enter);
     EXPECT_EQ(finish(run).status, 0);
 }
