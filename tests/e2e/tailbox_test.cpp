@@ -207,6 +207,23 @@ TEST(TailBox, StopsScrollingRightAfter2048Columns) {
     EXPECT_EQ(finish(run).status, 0);
 }
 
+TEST(TailBox, AResizeLaysTheBoxOutAgainAndItGoesOnFollowing) {
+    Files files;
+    const std::string file = files.write("log", numbered_lines(1, 10));
+    Process run = start(tail_args(file), on_terminal());
+    ASSERT_TRUE(box_ready(run));
+    run.send_key(key::right);
+    ASSERT_TRUE(run.wait_until([](const Process& p) { return first_text_row(p) == "ine 6"; }, "one column right"));
+    // Centred on the larger screen: the frame from row 9, column 29.
+    run.resize({30, 100});
+    ASSERT_TRUE(run.wait_until([](const Process& p) { return p.cursor() == Position{15, 31}; }, "the box moved"));
+    EXPECT_TRUE(run.wait_shows(10, 30, "ine 6\nine 7\nine 8\nine 9\nine 10\n")) << run.screen_dump();
+    Files::append(file, "line 11\n");
+    EXPECT_TRUE(run.wait_shows(10, 30, "ine 7\nine 8\nine 9\nine 10\nine 11\n")) << run.screen_dump();
+    run.send_key(key::enter);
+    EXPECT_EQ(finish(run).status, 0);
+}
+
 struct exit_case {
     const char* what;
     std::vector<std::string> options;
