@@ -248,6 +248,10 @@ int tavlet_tailbox(const char *title, const char *file, int height, int width, i
             WINDOW *old = obj->callback.window;
             tvl_after_resize(old);
             tvl_reset_screen(old);
+            // Gone with the old window: a fatal error while laying out again
+            // must not close them a second time.
+            obj->callback.window = nullptr;
+            obj->text = nullptr;
             tvl_button_layout(obj->buttons, &min_width);
             lay_out(*obj, title, file, height, width, min_width);
             tvl_set_read_timeout(obj->callback.window, true);
