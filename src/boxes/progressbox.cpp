@@ -1,6 +1,5 @@
 #include "boxes/progressbox.h"
 
-#include <cctype>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -89,38 +88,13 @@ void lay_out(progress_record &p, const char *title, const char *text) {
     tvl_fill(p.text, rows, p.width - 2, tvl_attr(TVL_TAVLET));
 }
 
-// The plain form of a line in `columns` cells from the left edge: tabs to
-// the next multiple of 8, other unprintable characters as curses names them,
-// blanks after the end.
-void plain_cells(const char *line, int columns, int attribute, chtype *cells) {
-    const chtype paint = static_cast<chtype>(attribute) & ~static_cast<chtype>(A_CHARTEXT);
-    int x = 0;
-    for (const char *at = line; *at != '\0' && x < columns; ++at) {
-        const unsigned char c = static_cast<unsigned char>(*at);
-        if (c == '\t') {
-            do cells[x++] = ' ' | paint;
-            while (x % 8 != 0 && x < columns);
-        } else if (isprint(c)) {
-            cells[x++] = c | paint;
-        } else {
-            for (const char *name = unctrl(c); *name != '\0' && x < columns; ++name)
-                cells[x++] = static_cast<unsigned char>(*name) | paint;
-        }
-    }
-    while (x < columns) cells[x++] = ' ' | paint;
-}
-
 // One line on a row of the output area, cut to its width, the rest blank.
 void put_line(const progress_record &p, int row, const char *line) {
     WINDOW *area = p.text;
     const int columns = getmaxx(area);
     const int attribute = tvl_attr(TVL_TAVLET);
-    chtype *cells = static_cast<chtype *>(malloc(sizeof(chtype) * static_cast<size_t>(columns)));
-    if (cells == nullptr) tvl_fatal("cannot allocate memory in tvl_progressbox");
     const bool escapes = (tavlet_state.color_mode & color_mode_escapes) != 0;
-    plain_cells(escapes ? "" : line, columns, attribute, cells);
-    mvwaddchnstr(area, row, 0, cells, columns);
-    free(cells);
+    tvl_put_plain(area, row, escapes ? "" : line, attribute);
     if (escapes) {
         wmove(area, row, 1);
         wattrset(area, attribute);

@@ -17,6 +17,7 @@
 #include "boxes/pause.h"
 #include "boxes/progressbox.h"
 #include "boxes/rangebox.h"
+#include "boxes/tailbox.h"
 #include "boxes/textbox.h"
 #include "boxes/timebox.h"
 #include "boxes/treeview.h"
@@ -25,9 +26,6 @@
 
 namespace {
 
-// A box whose family is not built yet ends the run with a clear message,
-// after its tokens have been checked as the box would check them.
-[[noreturn]] void not_built(char **tokens) { tvl_fatal("%s is not available in this build", tokens[0]); }
 
 // The words of one list item: the tag and what follows it.
 int item_columns(int fixed) {
@@ -61,11 +59,6 @@ item_list items_of(char **tokens, int group, int *consumed) {
     return list;
 }
 
-int call_text_box(const char *, char **tokens, int *consumed) {
-    text_and_size(tokens);
-    *consumed = 4;
-    not_built(tokens);
-}
 
 int call_yesno(const char *title, char **tokens, int *consumed) {
     sized_text box = text_and_size(tokens);
@@ -87,8 +80,16 @@ int call_textbox(const char *title, char **tokens, int *consumed) {
     *consumed = 4;
     return tavlet_textbox(title, box.text, box.height, box.width);
 }
-int call_tailbox(const char *title, char **tokens, int *consumed) { return call_text_box(title, tokens, consumed); }
-int call_tailboxbg(const char *title, char **tokens, int *consumed) { return call_text_box(title, tokens, consumed); }
+int call_tailbox(const char *title, char **tokens, int *consumed) {
+    sized_text box = text_and_size(tokens);
+    *consumed = 4;
+    return tavlet_tailbox(title, box.text, box.height, box.width, 0);
+}
+int call_tailboxbg(const char *title, char **tokens, int *consumed) {
+    sized_text box = text_and_size(tokens);
+    *consumed = 4;
+    return tavlet_tailbox(title, box.text, box.height, box.width, 1);
+}
 int call_editbox(const char *title, char **tokens, int *consumed) {
     sized_text box = text_and_size(tokens);
     *consumed = 4;

@@ -42,6 +42,11 @@ inline bool tvl_starts_escape(const char *at) {
 // (tabs not counted), applying "\Z" escapes to *attribute when --colors is
 // set. In text-only mode the line goes to tavlet_state.output instead.
 void tvl_text_put(_win_st *window, const char *text, int limit, int *attribute);
+// A line in its plain form across a row of the window from column 0: tabs
+// to the next multiple of 8, other unprintable characters as curses names
+// them, cut at the window's edge, blanks in the attribute after its end.
+// Escapes are not interpreted; the cursor is left on the row.
+void tvl_put_plain(_win_st *window, int row, const char *line, int attribute);
 // Prints (window given or text-only mode) or measures one line wrapped
 // between column `left` and `right`; stores the end column and returns where
 // the next line starts.

@@ -1,5 +1,6 @@
 // Printing text lines with colour escapes, and wrapping texts into boxes.
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <curses.h>
 
@@ -242,4 +243,36 @@ void tvl_text_wrap(WINDOW *window, const char *text, int height, int width, int 
 
 void tvl_text_wrap_simple(WINDOW *window, const char *text, int height, int width) {
     tvl_text_wrap(window, text, height, width, nullptr, nullptr);
+}
+
+void tvl_put_plain(WINDOW *window, int row, const char *line, int attribute) {
+    const chtype paint = static_cast<chtype>(attribute) & ~static_cast<chtype>(A_CHARTEXT);
+    const int columns = getmaxx(window);
+    // The row is written in pieces, so that no width needs an allocation.
+    constexpr int piece = 128;
+    chtype cells[piece];
+    int count = 0;
+    int x = 0;
+    auto put = [&](chtype cell) {
+        cells[count++] = cell | paint;
+        ++x;
+        if (count == piece) {
+            mvwaddchnstr(window, row, x - count, cells, count);
+            count = 0;
+        }
+    };
+    for (const char *at = line; *at != '\0' && x < columns; ++at) {
+        const unsigned char c = static_cast<unsigned char>(*at);
+        if (c == '\t') {
+            do put(' ');
+            while (x % 8 != 0 && x < columns);
+        } else if (isprint(c)) {
+            put(c);
+        } else {
+            for (const char *name = unctrl(c); *name != '\0' && x < columns; ++name)
+                put(static_cast<unsigned char>(*name));
+        }
+    }
+    while (x < columns) put(' ');
+    if (count > 0) mvwaddchnstr(window, row, x - count, cells, count);
 }

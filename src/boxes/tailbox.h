@@ -1,0 +1,19 @@
+// The tail box: the end of a file, followed as the file grows. The
+// background tail box draws itself, registers with the key reader's
+// background callbacks and returns at once, so the boxes after it run while
+// it keeps following its file (with --no-kill also after the run).
+#pragma once
+
+struct tvl_callback;
+struct tvl_tail_obj;
+
+// bg_task: 0 for the tail box, 1 for the background tail box.
+int tavlet_tailbox(const char *title, const char *file, int height, int width, int bg_task);
+
+// Redraws the text area from the start of the file's last lines.
+void tvl_tail_repaint(tvl_tail_obj *obj);
+// Repaints when the file's size differs from the last repaint's.
+bool tvl_tail_check(tvl_callback *record);
+// A key for the box (or -1: nothing pressed). False when the box is done;
+// *result then holds its exit code.
+bool tvl_tail_key(tvl_callback *record, int key, int fkey, int *result);
