@@ -93,20 +93,10 @@ void draw_item(const check_layout &layout, const tvl_list_item &item, int row, b
     wattrset(list, saved);
 }
 
-// The shown items, the current one highlighted, and the scroll indicators
-// on the list frame; the box window's cursor stays put.
 void draw_page(const check_layout &layout, const tvl_list_view &view) {
-    int y, x;
-    getyx(layout.box, y, x);
-    for (int i = 0; i < view.max_choice && view.scroll_top + i < layout.item_no; ++i)
-        draw_item(layout, layout.items[view.scroll_top + i], i, i == view.choice);
-    wnoutrefresh(layout.list);
-    tvl_scroll_indicator(layout.box, view.scroll_top, view.scroll_top, view.scroll_top + view.max_choice,
-                         layout.item_no, layout.box_x + layout.check_x, layout.box_x + layout.use_width,
-                         layout.box_y, layout.box_y + layout.use_height + 1, tvl_attr(TVL_MENUBOX_BORDER),
-                         tvl_attr(TVL_MENUBOX_BORDER2));
-    wmove(layout.box, y, x);
-    wrefresh(layout.box);
+    tvl_mark_list_draw_page(layout, view, [&](int index, int row, bool selected) {
+        draw_item(layout, layout.items[index], row, selected);
+    });
 }
 
 void draw_buttons(const check_layout &layout, const char **labels, int button) {
@@ -120,16 +110,9 @@ void move_to(const check_layout &layout, tvl_list_view *view, int row) {
 
 // Space or a click on the current item.
 void toggle_current(const check_layout &layout, const tvl_list_view &view) {
-    const int index = tvl_list_current(view);
-    if (tvl_check_toggle(layout.items, layout.item_no, index, layout.check_flag)) {
-        draw_page(layout, view);
-        return;
-    }
-    int y, x;
-    getyx(layout.box, y, x);
-    draw_item(layout, layout.items[index], view.choice, true);
-    wrefresh(layout.list);
-    wmove(layout.box, y, x);
+    tvl_mark_list_toggle(layout, view, [&](int index, int row, bool selected) {
+        draw_item(layout, layout.items[index], row, selected);
+    });
 }
 
 // Makes and draws the box and its list with item `index` current and the

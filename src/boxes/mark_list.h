@@ -7,8 +7,11 @@
 
 #include <functional>
 
+#include "boxes/checklist.h"
 #include "boxes/list_common.h"
+#include "screen/colors.h"
 #include "screen/list_item.h"
+#include "screen/scroll.h"
 
 struct tvl_mark_list_hooks {
     std::function<WINDOW *()> box;                        // the box window now
@@ -33,3 +36,39 @@ struct tvl_mark_list {
 // `button` are the box's, kept up to date for the answer.
 int tvl_mark_list_loop(const tvl_mark_list_hooks &hooks, const tvl_mark_list &list, tvl_list_view *view,
                        int *button);
+
+// The page: the shown items, the current one highlighted, and the scroll
+// indicators on the list frame; the box window's cursor stays put. Layout is
+// the box's own record, with the members every such box has; draw_row(index,
+// row, selected) draws one item.
+template <typename Layout, typename DrawRow>
+void tvl_mark_list_draw_page(const Layout &layout, const tvl_list_view &view, DrawRow draw_row) {
+    int y, x;
+    getyx(layout.box, y, x);
+    for (int i = 0; i < view.max_choice && view.scroll_top + i < layout.item_no; ++i)
+        draw_row(view.scroll_top + i, i, i == view.choice);
+    wnoutrefresh(layout.list);
+    tvl_scroll_indicator(layout.box, view.scroll_top, view.scroll_top, view.scroll_top + view.max_choice,
+                         layout.item_no, layout.box_x + layout.check_x, layout.box_x + layout.use_width,
+                         layout.box_y, layout.box_y + layout.use_height + 1, tvl_attr(TVL_MENUBOX_BORDER),
+                         tvl_attr(TVL_MENUBOX_BORDER2));
+    wmove(layout.box, y, x);
+    wrefresh(layout.box);
+}
+
+// Space or a click on the current item: its mark changes, and the whole page
+// is drawn again when other marks may have changed with it.
+template <typename Layout, typename DrawRow>
+void tvl_mark_list_toggle(const Layout &layout, const tvl_list_view &view, DrawRow draw_row) {
+    const int index = tvl_list_current(view);
+    if (tvl_check_toggle(layout.items, layout.item_no, index, layout.check_flag)) {
+        tvl_mark_list_draw_page(layout, view, draw_row);
+        return;
+    }
+    if (index >= layout.item_no) return;
+    int y, x;
+    getyx(layout.box, y, x);
+    draw_row(index, view.choice, true);
+    wrefresh(layout.list);
+    wmove(layout.box, y, x);
+}
