@@ -406,10 +406,20 @@ TEST(EditBox, ADirectoryOrAMissingFileIsFatal) {
 }
 
 TEST(EditBox, AnUnreadableFileIsFatal) {
-    if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
     Files files;
-    const std::string file = files.write("secret", "hidden\n");
-    ASSERT_EQ(chmod(file.c_str(), 0), 0);
+    std::string file;
+    if (geteuid() != 0) {
+        file = files.write("secret", "hidden\n");
+        ASSERT_EQ(chmod(file.c_str(), 0), 0);
+    } else {
+        // Root reads every file of mode 0, but a write-only kernel attribute
+        // is a regular file that refuses every reader.
+        file = "/sys/bus/platform/drivers_probe";
+        FILE *probe = fopen(file.c_str(), "r");
+        if (probe != nullptr) fclose(probe);
+        if (probe != nullptr || access(file.c_str(), F_OK) != 0)
+            GTEST_SKIP() << "running as root, and " << file << " is not there to refuse reading";
+    }
     Process run = start(edit_args(file), on_terminal());
     ExitResult result = finish(run);
     EXPECT_EQ(result.status, 255);
