@@ -180,20 +180,6 @@ int first_current(const tvl_buildlist_layout &layout) {
 }
 
 // The tags of the items that are on, in item order, and the last key.
-void add_selected_tags(const tvl_list_item *items, int item_no) {
-    const bool separate = tavlet_vars.separate_output;
-    for (int i = 0; i < item_no; ++i) {
-        if (items[i].state == 0) continue;
-        if (tvl_need_separator()) tvl_add_separator();
-        if (separate)
-            tvl_add_string(items[i].name);
-        else
-            tvl_add_quoted(items[i].name);
-    }
-    if (tavlet_vars.last_key && tvl_need_separator()) tvl_add_separator();
-    tvl_add_last_key(-1);
-}
-
 void trace_arguments(const char *title, const char *prompt, int height, int width, int list_height,
                      int item_no, int reorder) {
     tvl_trace_msg("# buildlist args:\n");
@@ -209,32 +195,7 @@ void trace_arguments(const char *title, const char *prompt, int height, int widt
 }  // namespace
 
 int tvl_buildlist_answer(int code, const tvl_list_item *items, int item_no, int current) {
-    switch (code) {
-    case TVL_OK:
-    case TVL_EXTRA:
-        add_selected_tags(items, item_no);
-        break;
-    case TVL_HELP:
-    case TVL_ITEM_HELP: {
-        // A box without items has no current item: its help names nothing.
-        const tvl_list_item none{"", "", "", 0};
-        const char *text = nullptr;
-        tvl_add_help_listitem(&code, &text, current < item_no ? &items[current] : &none);
-        if (!tavlet_vars.help_status) {
-            tvl_add_string(text);
-            break;
-        }
-        if (tavlet_vars.separate_output)
-            tvl_add_string(text);
-        else
-            tvl_add_quoted(text);
-        add_selected_tags(items, item_no);
-        break;
-    }
-    default:
-        break;
-    }
-    return code;
+    return tvl_list_tags_answer(code, items, item_no, current, !tavlet_vars.separate_output);
 }
 
 int tvl_buildlist(const char *title, const char *prompt, int height, int width, int list_height,

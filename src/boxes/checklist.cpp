@@ -258,6 +258,41 @@ void tvl_check_add_tags(const tvl_list_item *items, int item_no, int quote_all, 
     }
 }
 
+int tvl_list_tags_answer(int code, const tvl_list_item *items, int item_no, int current, bool quote_all) {
+    const auto add_tags = [&] {
+        tvl_check_add_tags(items, item_no, quote_all ? 1 : 0, false);
+        if (tavlet_vars.last_key && tvl_need_separator()) tvl_add_separator();
+        tvl_add_last_key(-1);
+    };
+    switch (code) {
+    case TVL_OK:
+    case TVL_EXTRA:
+        add_tags();
+        break;
+    case TVL_HELP:
+    case TVL_ITEM_HELP: {
+        // A box without items has no current item: its help names nothing.
+        static const tvl_list_item nothing{"", "", "", 0};
+        const char *text = nullptr;
+        tvl_add_help_listitem(&code, &text, current >= 0 && current < item_no ? &items[current] : &nothing);
+        if (!tavlet_vars.help_status) {
+            tvl_add_string(text);
+            break;
+        }
+        // The tags that follow bring their own separator.
+        if (tavlet_vars.separate_output)
+            tvl_add_string(text);
+        else
+            tvl_add_quoted(text);
+        add_tags();
+        break;
+    }
+    default:
+        break;
+    }
+    return code;
+}
+
 int tvl_checklist_answer(int code, const tvl_list_item *items, int item_no, int current, int check) {
     const bool separate = check && tavlet_vars.separate_output;
     switch (code) {

@@ -49,6 +49,13 @@ tvl_check_columns tvl_check_place_columns(int use_width, int name_width, int tex
 // --quoted.
 void tvl_check_add_tags(const tvl_list_item *items, int item_no, int quote_all, bool separate);
 
+// The answer of the build list and the tree view: for OK and Extra the tags
+// of the items that are on, then the last key under --last-key; for Help
+// and item help the help text, followed under --help-status by the same
+// tags. quote_all: every tag shell-quoted when it needs it, else only with
+// --quoted. Returns the exit code (Help with --item-help becomes ITEM_HELP).
+int tvl_list_tags_answer(int code, const tvl_list_item *items, int item_no, int current, bool quote_all);
+
 // Writes the answer of a box that ended with `code`, current being the
 // index of the current item; returns the exit code (Help with --item-help
 // becomes ITEM_HELP).

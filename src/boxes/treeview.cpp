@@ -197,12 +197,6 @@ void trace_arguments(const char *title, const char *prompt, int height, int widt
 
 // The selected tags, then under --last-key the key's number, which is
 // followed by a separator too.
-void add_selected(const tvl_list_item *items, int item_no) {
-    tvl_check_add_tags(items, item_no, 0, false);
-    if (tavlet_vars.last_key && tvl_need_separator()) tvl_add_separator();
-    tvl_add_last_key(-1);
-}
-
 }  // namespace
 
 void tvl_treeview_fill(tvl_list_item *items, int *depths, int item_count, char **tokens) {
@@ -232,33 +226,7 @@ tvl_tree_columns tvl_tree_place_columns(int use_width, int widest, int deepest) 
 }
 
 int tvl_treeview_answer(int code, const tvl_list_item *items, int item_no, int current) {
-    switch (code) {
-    case TVL_OK:
-    case TVL_EXTRA:
-        add_selected(items, item_no);
-        break;
-    case TVL_HELP:
-    case TVL_ITEM_HELP: {
-        // An empty tree has no current item to report.
-        static const tvl_list_item nothing{"", "", "", 0};
-        const char *text = nullptr;
-        tvl_add_help_listitem(&code, &text, current >= 0 && current < item_no ? &items[current] : &nothing);
-        if (!tavlet_vars.help_status) {
-            tvl_add_string(text);
-            break;
-        }
-        // The tags that follow bring their own separator.
-        if (tavlet_vars.separate_output)
-            tvl_add_string(text);
-        else
-            tvl_add_quoted(text);
-        add_selected(items, item_no);
-        break;
-    }
-    default:
-        break;
-    }
-    return code;
+    return tvl_list_tags_answer(code, items, item_no, current, false);
 }
 
 int tvl_treeview(const char *title, const char *prompt, int height, int width, int list_height,
