@@ -129,9 +129,12 @@ TEST(TreeView, SpaceMovesTheOneSelection) {
     EXPECT_TRUE(run.find_text("(*) │  usr").has_value()) << run.screen_dump();
     // A click on a row moves there and selects it.
     ASSERT_TRUE(run.click(top_row, tree_col + 1));
-    ASSERT_TRUE(run.wait_for_text("(*) root")) << run.screen_dump();
-    EXPECT_TRUE(row_looks(run, top_row, 0, true));
-    EXPECT_TRUE(run.find_text("( ) │  usr").has_value()) << run.screen_dump();
+    // The page is drawn again whole: wait for all of it, not its first row.
+    ASSERT_TRUE(run.wait_until(
+        [](const Process& p) {
+            return p.find_text("(*) root") && p.find_text("( ) │  usr") && row_looks(p, top_row, 0, true);
+        },
+        "root selected and current, usr no longer selected"));
     run.send_key(key::enter);
     ExitResult result = finish(run);
     EXPECT_EQ(result.status, 0);
