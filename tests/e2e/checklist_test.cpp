@@ -122,8 +122,10 @@ TEST(RadioList, OnlyOneItemIsEverOn) {
 │  ( ) date    Brown     │
 )")) << run.screen_dump();
     run.send_keys({key::down, key::down, key::text(" ")});
-    ASSERT_TRUE(run.wait_for_text("(*) cherry")) << run.screen_dump();
-    EXPECT_TRUE(run.find_text("( ) banana").has_value()) << run.screen_dump();
+    ASSERT_TRUE(run.wait_shows(9, 26, R"(
+│  ( ) banana  Yellow    │
+│  (*) cherry  Dark red  │
+)")) << run.screen_dump();
     EXPECT_TRUE(highlighted(run, 10, 29, 33));
     EXPECT_TRUE(plain_row(run, 9, 29, 33));
     // Space on the item that is on leaves it on.
