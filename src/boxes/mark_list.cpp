@@ -1,5 +1,7 @@
 #include "boxes/mark_list.h"
 
+#include <utility>
+
 #include "boxes/buttons.h"
 #include "boxes/checklist.h"
 #include "front/settings.h"
@@ -44,9 +46,10 @@ bool take_click(const tvl_mark_list_hooks &hooks, const tvl_mark_list &list, tvl
 }
 
 // A plain character: an item's hot key, a button's (with --visit-items and
-// a button focused), or a digit for a shown row.
+// a button focused: *pressed marks the Enter pushed back as its press), or a
+// digit for a shown row.
 void take_character(const tvl_mark_list_hooks &hooks, const tvl_mark_list &list, tvl_list_view *view, int key,
-                    int *button) {
+                    int *button, bool *pressed) {
     if (*button < 0 || !tavlet_state.visit_items) {
         const int found = tvl_list_hotkey_index(list.items, list.item_no, tvl_list_current(*view), tvl_last_key(),
                                                 list.hot_keys_in_texts);
@@ -61,6 +64,7 @@ void take_character(const tvl_mark_list_hooks &hooks, const tvl_mark_list &list,
             *button = chosen;
             hooks.draw_buttons(*button);
             ungetch('\n');
+            *pressed = true;
             return;
         }
     }
@@ -76,12 +80,20 @@ void take_character(const tvl_mark_list_hooks &hooks, const tvl_mark_list &list,
 int tvl_mark_list_loop(const tvl_mark_list_hooks &hooks, const tvl_mark_list &list, tvl_list_view *view,
                        int *button) {
     int result = -2;
+    // A button pressed by its letter or by a key bound to its action comes
+    // back as Enter; that Enter answers with the button, also under --no-ok,
+    // where Enter of its own answers OK.
+    bool pressed = false;
     while (result == -2) {
         if (*button < 0) hooks.place_cursor();
         int fkey = 0;
         int key = tvl_mouse_getc(hooks.box(), &fkey);
+        bool press = std::exchange(pressed, false);
         int code;
-        if (tvl_result_key(key, fkey, &code) && !tvl_button_key(code, button, &key, &fkey)) return code;
+        if (tvl_result_key(key, fkey, &code)) {
+            if (!tvl_button_key(code, button, &key, &fkey)) return code;
+            press = true;
+        }
 
         if (fkey != 0 && take_click(hooks, list, view, &key, &result)) continue;
         if (fkey != 0 && key == TVLK_TOGGLE) {
@@ -89,7 +101,7 @@ int tvl_mark_list_loop(const tvl_mark_list_hooks &hooks, const tvl_mark_list &li
             continue;
         }
         if (fkey == 0) {
-            take_character(hooks, list, view, key, button);
+            take_character(hooks, list, view, key, button, &pressed);
             continue;
         }
         tvl_list_step step;
@@ -106,7 +118,7 @@ int tvl_mark_list_loop(const tvl_mark_list_hooks &hooks, const tvl_mark_list &li
             hooks.draw_buttons(*button);
             break;
         case TVLK_ENTER:
-            if (tavlet_vars.no_ok) {
+            if (tavlet_vars.no_ok && !press) {
                 result = TVL_OK;
                 break;
             }

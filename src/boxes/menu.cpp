@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <curses.h>
+#include <utility>
 
 #include "boxes/buttons.h"
 #include "boxes/list_common.h"
@@ -53,11 +54,13 @@ void move_to(const tvl_menu_layout &layout, tvl_list_view *view, int row) {
     if (tvl_list_move(view, row)) tvl_menu_draw_page(layout, *view);
 }
 
-// Focuses button b and lets the next read press it.
-void press_button(const tvl_menu_layout &layout, const char **labels, int *button, int b) {
+// Focuses button b and lets the next read press it; *pressed marks that
+// Enter as a press of the button.
+void press_button(const tvl_menu_layout &layout, const char **labels, int *button, int b, bool *pressed) {
     *button = b;
     draw_buttons(layout, labels, b);
     ungetch('\n');
+    *pressed = true;
 }
 
 // The answer of a box ended by a button (or by Enter under --no-ok).
@@ -163,16 +166,24 @@ int tvl_menu(const char *title, const char *prompt, int height, int width, int m
     tvl_menu_layout layout = tvl_menu_lay_out(request, tvl_default_index(items), button, &view);
 
     int result = -2;
+    // A button pressed by a click, by its letter or by a key bound to its
+    // action comes back as Enter; that Enter answers with the button, also
+    // under --no-ok, where Enter of its own picks the item.
+    bool pressed = false;
     while (result == -2) {
         if (button < 0)
             wmove(layout.box, layout.box_y + 1 + tvl_menu_item_row(view.choice, input_menu),
                   layout.box_x + layout.tag_x + 1);
         int fkey = 0;
         int key = tvl_mouse_getc(layout.box, &fkey);
+        bool press = std::exchange(pressed, false);
         int code;
-        if (tvl_result_key(key, fkey, &code) && !tvl_button_key(code, &button, &key, &fkey)) {
-            result = code;
-            break;
+        if (tvl_result_key(key, fkey, &code)) {
+            if (!tvl_button_key(code, &button, &key, &fkey)) {
+                result = code;
+                break;
+            }
+            press = true;
         }
         const int index = tvl_list_current(view);
 
@@ -188,7 +199,7 @@ int tvl_menu(const char *title, const char *prompt, int height, int width, int m
             } else {
                 const int chosen = tvl_char_to_button(labels);
                 if (chosen >= 0) {
-                    press_button(layout, labels, &button, chosen);
+                    press_button(layout, labels, &button, chosen, &pressed);
                     continue;
                 }
             }
@@ -210,7 +221,7 @@ int tvl_menu(const char *title, const char *prompt, int height, int width, int m
         if (key >= TVL_MOUSE_BASE) {
             const int clicked = key - TVL_MOUSE_BASE;
             if (tvl_ok_buttoncode(clicked) >= 0)
-                press_button(layout, labels, &button, clicked);
+                press_button(layout, labels, &button, clicked, &pressed);
             else
                 flash();
             continue;
@@ -231,7 +242,7 @@ int tvl_menu(const char *title, const char *prompt, int height, int width, int m
         case TVLK_ENTER:
         case TVLK_TOGGLE:
         case TVLK_LEAVE: {
-            const bool pick = key != TVLK_LEAVE && tavlet_vars.no_ok;
+            const bool pick = key != TVLK_LEAVE && tavlet_vars.no_ok && !press;
             code = pick ? TVL_OK : tvl_ok_buttoncode(button);
             if (code < 0) break;  // no button has the focus
             if (code == TVL_EXTRA && input_menu) {

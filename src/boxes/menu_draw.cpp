@@ -29,17 +29,6 @@ void blank_row(WINDOW *window, int row, int count, int attribute) {
     for (int i = 0; i < count; ++i) waddch(window, ' ');
 }
 
-// The list window inside the frame, clipped to the box so that a box too
-// small for its list still gets a window to draw in.
-WINDOW *open_list_window(tvl_menu_layout *layout) {
-    const int top = std::min(layout->box_y + 1, layout->height - 1);
-    const int left = std::min(layout->box_x + 1, layout->width - 1);
-    layout->menu_height = std::clamp(layout->menu_height, 1, std::max(layout->height - top, 1));
-    layout->menu_width = std::clamp(layout->menu_width, 1, std::max(layout->width - left, 1));
-    return tvl_subwindow_in(layout->box, layout->menu_height, layout->menu_width, std::max(top, 0),
-                            std::max(left, 0));
-}
-
 }  // namespace
 
 tvl_menu_columns tvl_menu_place_columns(int menu_width, int name_width, int text_width,
@@ -145,7 +134,8 @@ tvl_menu_layout tvl_menu_lay_out(const tvl_menu_request &request, int index, int
     layout.item_no = item_no;
     layout.input_menu = request.input_menu;
 
-    layout.menu = open_list_window(&layout);
+    layout.menu = tvl_list_window_open(layout.box, layout.box_y + 1, layout.box_x + 1, &layout.menu_height,
+                                       &layout.menu_width);
     tvl_register_window(layout.menu, "menu", tvl_menu_bindings);
     tvl_bind_button_hotkeys(layout.menu, "menu", request.labels);
     tvl_list_frame(layout.box, layout.box_y, layout.box_x, layout.menu_height, layout.menu_width);

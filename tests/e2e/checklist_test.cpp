@@ -171,6 +171,8 @@ TEST(Checklist, AnswerHoldsTheTagsThatAreOnAsTheOptionsAsk) {
         // the focused button.
         {{"--no-ok"}, {key::enter}, 0, "a \"two words\""},
         {{"--no-ok"}, {key::ctrl('d')}, 1, ""},
+        // A button's letter presses that button, --no-ok or not.
+        {{"--no-ok", "--visit-items"}, {key::tab, key::text("c")}, 1, ""},
         {{}, {key::enter}, 0, "two words", "--radiolist"},
         {{"--quoted"}, {key::enter}, 0, "\"two words\"", "--radiolist"},
     };
@@ -186,6 +188,27 @@ TEST(Checklist, AnswerHoldsTheTagsThatAreOnAsTheOptionsAsk) {
         EXPECT_EQ(result.status, c.status) << joined(args) << "\n" << run.screen_dump();
         EXPECT_EQ(result.stderr_text, c.answer) << joined(args);
     }
+}
+
+// A key the configuration file binds to a button's action presses that
+// button, also under --no-ok.
+TEST(Checklist, KeyBoundToAButtonPressesIt) {
+    char dir[] = "/tmp/tavlet-e2e-checklist-XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    const std::string rc = std::string(dir) + "/rc";
+    std::ofstream(rc) << "bindkey checklist F5 HELP\n";
+    for (const std::vector<std::string>& options : {std::vector<std::string>{}, {"--no-ok"}}) {
+        std::vector<std::string> args = options;
+        args.push_back("--help-button");
+        Process run = start(fruit(args), on_terminal().with_env("TAVLETRC", rc));
+        ASSERT_TRUE(drawn(run, "Yellow"));
+        run.send_keys({key::down, key::f(5)});
+        ExitResult result = finish(run);
+        EXPECT_EQ(result.status, 2) << joined(options);
+        EXPECT_EQ(result.stderr_text, "HELP banana") << joined(options);
+    }
+    std::remove(rc.c_str());
+    rmdir(dir);
 }
 
 TEST(Checklist, NoButtonForTheFocusEndsWithError) {

@@ -155,6 +155,8 @@ TEST(Menu, KeysMoveTheHighlightAndButtonsAnswer) {
         {{"--no-ok"}, {key::down, key::enter}, 0, "banana"},
         {{"--no-ok", "--help-button"}, {key::tab, key::text(" ")}, 0, "apple"},
         {{"--no-ok"}, {key::ctrl('d')}, 1, ""},
+        // A button's letter presses that button, --no-ok or not.
+        {{"--no-ok", "--visit-items"}, {key::tab, key::text("c")}, 1, ""},
     };
     for (const auto& c : cases) {
         std::vector<std::string> args = fruit_menu(c.options);
@@ -250,12 +252,38 @@ TEST(Menu, ClicksMoveTheHighlightPressButtonsAndPage) {
     ExitResult result = finish(run);
     EXPECT_EQ(result.stderr_text, "grape");
 
-    Process cancel = start(fruit_menu(), on_terminal());
-    ASSERT_TRUE(drawn(cancel, "Yellow"));
-    ASSERT_TRUE(cancel.click(15, 40));  // Cancel
-    ExitResult cancelled = finish(cancel);
-    EXPECT_EQ(cancelled.status, 1);
-    EXPECT_EQ(cancelled.stderr_text, "");
+    // A click on Cancel cancels, also under --no-ok (where Enter picks).
+    for (const std::vector<std::string>& options : {std::vector<std::string>{}, {"--no-ok"}}) {
+        Process cancel = start(fruit_menu(options), on_terminal());
+        ASSERT_TRUE(drawn(cancel, "Yellow"));
+        const auto button = cancel.find_text("<Cancel>");
+        ASSERT_TRUE(button.has_value()) << cancel.screen_dump();
+        ASSERT_TRUE(cancel.click(button->row, button->col + 2));
+        ExitResult cancelled = finish(cancel);
+        EXPECT_EQ(cancelled.status, 1) << joined(options);
+        EXPECT_EQ(cancelled.stderr_text, "") << joined(options);
+    }
+}
+
+// A key the configuration file binds to a button's action presses that
+// button, also under --no-ok.
+TEST(Menu, KeyBoundToAButtonPressesIt) {
+    char dir[] = "/tmp/tavlet-e2e-menu-XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    const std::string rc = std::string(dir) + "/rc";
+    std::ofstream(rc) << "bindkey menubox F5 HELP\n";
+    for (const std::vector<std::string>& options : {std::vector<std::string>{}, {"--no-ok"}}) {
+        std::vector<std::string> args = options;
+        args.push_back("--help-button");
+        Process run = start(fruit_menu(args), on_terminal().with_env("TAVLETRC", rc));
+        ASSERT_TRUE(drawn(run, "Yellow"));
+        run.send_keys({key::down, key::f(5)});
+        ExitResult result = finish(run);
+        EXPECT_EQ(result.status, 2) << joined(options);
+        EXPECT_EQ(result.stderr_text, "HELP banana") << joined(options);
+    }
+    std::remove(rc.c_str());
+    rmdir(dir);
 }
 
 TEST(Menu, ClickUnderTheLastItemBeeps) {
