@@ -82,9 +82,16 @@ int fit_form_rows(const form_request &request) {
     return std::max(rows, 1);
 }
 
+// A box sized in one direction only grows by its form: the height a script
+// gave with an automatic width is the box without the form rows.
+int box_height(const form_request &request, int form_height) {
+    const bool fitted = request.height == 0 || request.width == 0;
+    return fitted && request.height > 0 ? request.height + form_height : request.height;
+}
+
 form_layout lay_out(const form_request &request) {
     const int form_height = fit_form_rows(request);
-    const tvl_list_box_request box_request{request.title, request.prompt, request.height, request.width,
+    const tvl_list_box_request box_request{request.title, request.prompt, box_height(request, form_height), request.width,
                                            form_height, 0, form_box_rows, box_min_width(request), "formbox",
                                            tvl_formbox_bindings, request.labels};
     const tvl_list_box opened = tvl_list_box_open(box_request);

@@ -106,6 +106,8 @@ TEST(Form, KeysEditFieldsMoveAndPressButtons) {
         {{"--extra-button"}, {key::text("!"), key::tab, key::right, key::enter}, 3, "!Ann\nOslo\n"},
         {{"--help-button"}, {key::down, key::back_tab, key::enter}, 2, "HELP Town:"},
         {{"--help-button", "--help-status"}, {key::back_tab, key::enter}, 2, "HELP Name:\nAnn\nOslo\n"},
+        {{"--last-key"}, {key::enter}, 0, "Ann\nOslo\n10\n"},
+        {{"--help-button", "--last-key"}, {key::back_tab, key::enter}, 2, "HELP Name:"},  // no key after a plain help
         {{"--default-item", "Town:"}, {key::text("#"), key::enter}, 0, "Ann\n#Oslo\n"},
         {{"--output-separator", ";"}, {key::enter}, 0, "Ann;Oslo;"},
         {{"--max-input", "5"}, {key::text("0123456"), key::enter}, 0, "01Ann\nOslo\n"},
@@ -193,6 +195,32 @@ TEST(Form, ABoxOfAGivenSizeFitsTheFormInside) {
 ├──────────────────────────────────────┤
 │       <  OK  >    <Cancel>           │
 └──────────────────────────────────────┘
+)")) << run.screen_dump();
+    run.send_key(key::escape);
+    EXPECT_EQ(finish(run).status, 255);
+}
+
+// A height given with an automatic width is the box without its form: the
+// form's rows come on top, so the form never runs into the buttons.
+TEST(Form, AGivenHeightWithAnAutomaticWidthGrowsByTheForm) {
+    std::vector<std::string> args = tall_form();
+    args[2] = "10";
+    Process run = start(args, on_terminal());
+    ASSERT_TRUE(ready(run));
+    EXPECT_TRUE(run.wait_shows(5, 24, R"(
+┌────────────────────────────┐
+│ Rows                       │
+│ ┌────────────────────────┐ │
+│ │L1: v1                  │ │
+│ │L2: v2                  │ │
+│ │L3: v3                  │ │
+│ └─────v(+)───────50%─────┘ │
+│                            │
+│                            │
+│                            │
+├────────────────────────────┤
+│   <  OK  >  <Cancel>       │
+└────────────────────────────┘
 )")) << run.screen_dump();
     run.send_key(key::escape);
     EXPECT_EQ(finish(run).status, 255);
