@@ -267,6 +267,33 @@ TEST(Form, ATallFormScrollsToTheCurrentFieldAndRefusesToWrapOffScreen) {
     EXPECT_EQ(result.stderr_text, "v1\nv2\nv3\nv4\nxv5\nv6\n");
 }
 
+// A page move while a button has the focus changes the current field too,
+// and shows it as the current one.
+TEST(Form, APageMoveFromTheButtonsShowsTheNewCurrentField) {
+    Process run = start(tall_form(), on_terminal());
+    ASSERT_TRUE(ready(run));
+    ASSERT_TRUE(run.wait_for_text("v3"));
+    const Position v1 = *run.find_text("v1");
+    const Position v3 = *run.find_text("v3");
+    run.send_keys({key::down, key::down, key::tab});
+    const auto current_is = [](Position on, Position off) {
+        return [on, off](const Process& p) {
+            return p.cell(on.row, on.col).bg == color::blue && p.cell(off.row, off.col).bg == color::cyan;
+        };
+    };
+    ASSERT_TRUE(run.wait_until(
+        [&](const Process& p) { return current_is(v3, v1)(p) && p.row_text(p.cursor().row).find('<') != std::string::npos; },
+        "the third field current, the buttons focused"))
+        << run.screen_dump();
+    // Page up aims at the first shown row: the first field, no scrolling.
+    run.send_key(key::page_up);
+    ASSERT_TRUE(run.wait_until(current_is(v1, v3), "the first field shown as current")) << run.screen_dump();
+    run.send_keys({key::tab, key::tab, key::text("x"), key::enter});  // Cancel, then back to the field
+    ExitResult result = finish(run);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.stderr_text, "xv1\nv2\nv3\nv4\nv5\nv6\n");
+}
+
 TEST(Form, TheDefaultItemIsScrolledIntoView) {
     std::vector<std::string> args = tall_form();
     args.insert(args.begin(), {"--default-item", "L5:"});
