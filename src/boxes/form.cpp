@@ -203,12 +203,11 @@ void tvl_form_answer(int *code, const tvl_formitem *items, int item_no, int curr
         const char *text = nullptr;
         tvl_add_help_formitem(code, &text, &items[current]);
         tvl_add_string(text);
+        // A plain help answer is the label or help text alone.
         if (tavlet_vars.help_status) {
             tvl_add_separator();
             add_values(items, item_no);
             tvl_add_last_key(-1);
-        } else {
-            tvl_add_last_key(0);
         }
         break;
     }

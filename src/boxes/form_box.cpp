@@ -82,9 +82,16 @@ int fit_form_rows(const form_request &request) {
     return std::max(rows, 1);
 }
 
+// A box sized in one direction only grows by its form: the height a script
+// gave with an automatic width is the box without the form rows.
+int box_height(const form_request &request, int form_height) {
+    const bool fitted = request.height == 0 || request.width == 0;
+    return fitted && request.height > 0 ? request.height + form_height : request.height;
+}
+
 form_layout lay_out(const form_request &request) {
     const int form_height = fit_form_rows(request);
-    const tvl_list_box_request box_request{request.title, request.prompt, request.height, request.width,
+    const tvl_list_box_request box_request{request.title, request.prompt, box_height(request, form_height), request.width,
                                            form_height, 0, form_box_rows, box_min_width(request), "formbox",
                                            tvl_formbox_bindings, request.labels};
     const tvl_list_box opened = tvl_list_box_open(box_request);
@@ -226,6 +233,7 @@ int tvl_form(const char *title, const char *prompt, int height, int width, int f
     int scroll_top = item_no > 0 ? tvl_form_scroll_to(items[choice], 0, layout.form_height) : 0;
     int cursor = 0;
     int shown_button = -2;  // the focus the buttons show
+    bool field_changed = false;  // the new current field is yet to be shown as current
     draw_form(layout, request, items, item_no, choice, scroll_top);
 
     // The current field moves to `to`: the old one drawn as not current,
@@ -234,6 +242,7 @@ int tvl_form(const char *title, const char *prompt, int height, int width, int f
         if (to.choice != choice) {
             draw_field(layout.form, items[choice], scroll_top, false);
             cursor = 0;
+            field_changed = true;
         }
         const bool scrolled = to.scroll_top != scroll_top;
         choice = to.choice;
@@ -256,9 +265,12 @@ int tvl_form(const char *title, const char *prompt, int height, int width, int f
                              layout.width);
             shown_button = button;
         }
-        if (button < 0 && item_no > 0) {
+        // Also while a button has the focus, a field that became current
+        // (a page move) is shown as the current one.
+        if ((button < 0 || field_changed) && item_no > 0) {
             tvl_item_help_line(items[choice].help);
             show_current(layout.form, items[choice], scroll_top, cursor);
+            field_changed = false;
         }
 
         int fkey = 0;

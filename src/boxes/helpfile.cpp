@@ -17,6 +17,10 @@ int tvl_helpfile_show(const char *title, const char *file, int height, int width
     tavlet_vars.help_button = false;
     tavlet_vars.no_ok = false;
     tavlet_vars.in_helpfile = true;
+    // The help text is no box of the chain and has no answer: with
+    // --last-key it would append its key to the answer of the box under it,
+    // which an input field may be editing in place.
+    tavlet_vars.last_key = false;
     // The box under the help text keeps its clickable places.
     tvl_mouse_state regions = tvl_mouse_save();
     const int result = tavlet_textbox(title, file, height, width);

@@ -106,6 +106,8 @@ TEST(Form, KeysEditFieldsMoveAndPressButtons) {
         {{"--extra-button"}, {key::text("!"), key::tab, key::right, key::enter}, 3, "!Ann\nOslo\n"},
         {{"--help-button"}, {key::down, key::back_tab, key::enter}, 2, "HELP Town:"},
         {{"--help-button", "--help-status"}, {key::back_tab, key::enter}, 2, "HELP Name:\nAnn\nOslo\n"},
+        {{"--last-key"}, {key::enter}, 0, "Ann\nOslo\n10\n"},
+        {{"--help-button", "--last-key"}, {key::back_tab, key::enter}, 2, "HELP Name:"},  // no key after a plain help
         {{"--default-item", "Town:"}, {key::text("#"), key::enter}, 0, "Ann\n#Oslo\n"},
         {{"--output-separator", ";"}, {key::enter}, 0, "Ann;Oslo;"},
         {{"--max-input", "5"}, {key::text("0123456"), key::enter}, 0, "01Ann\nOslo\n"},
@@ -198,6 +200,32 @@ TEST(Form, ABoxOfAGivenSizeFitsTheFormInside) {
     EXPECT_EQ(finish(run).status, 255);
 }
 
+// A height given with an automatic width is the box without its form: the
+// form's rows come on top, so the form never runs into the buttons.
+TEST(Form, AGivenHeightWithAnAutomaticWidthGrowsByTheForm) {
+    std::vector<std::string> args = tall_form();
+    args[2] = "10";
+    Process run = start(args, on_terminal());
+    ASSERT_TRUE(ready(run));
+    EXPECT_TRUE(run.wait_shows(5, 24, R"(
+┌────────────────────────────┐
+│ Rows                       │
+│ ┌────────────────────────┐ │
+│ │L1: v1                  │ │
+│ │L2: v2                  │ │
+│ │L3: v3                  │ │
+│ └─────v(+)───────50%─────┘ │
+│                            │
+│                            │
+│                            │
+├────────────────────────────┤
+│   <  OK  >  <Cancel>       │
+└────────────────────────────┘
+)")) << run.screen_dump();
+    run.send_key(key::escape);
+    EXPECT_EQ(finish(run).status, 255);
+}
+
 TEST(Form, ItemHelpFollowsTheCurrentField) {
     Process run = start({"--item-help", "--form", "Help", "0", "0", "0",
                          "A:", "1", "1", "a", "1", "4", "5", "0", "first help",
@@ -237,6 +265,33 @@ TEST(Form, ATallFormScrollsToTheCurrentFieldAndRefusesToWrapOffScreen) {
     ExitResult result = finish(run);
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.stderr_text, "v1\nv2\nv3\nv4\nxv5\nv6\n");
+}
+
+// A page move while a button has the focus changes the current field too,
+// and shows it as the current one.
+TEST(Form, APageMoveFromTheButtonsShowsTheNewCurrentField) {
+    Process run = start(tall_form(), on_terminal());
+    ASSERT_TRUE(ready(run));
+    ASSERT_TRUE(run.wait_for_text("v3"));
+    const Position v1 = *run.find_text("v1");
+    const Position v3 = *run.find_text("v3");
+    run.send_keys({key::down, key::down, key::tab});
+    const auto current_is = [](Position on, Position off) {
+        return [on, off](const Process& p) {
+            return p.cell(on.row, on.col).bg == color::blue && p.cell(off.row, off.col).bg == color::cyan;
+        };
+    };
+    ASSERT_TRUE(run.wait_until(
+        [&](const Process& p) { return current_is(v3, v1)(p) && p.row_text(p.cursor().row).find('<') != std::string::npos; },
+        "the third field current, the buttons focused"))
+        << run.screen_dump();
+    // Page up aims at the first shown row: the first field, no scrolling.
+    run.send_key(key::page_up);
+    ASSERT_TRUE(run.wait_until(current_is(v1, v3), "the first field shown as current")) << run.screen_dump();
+    run.send_keys({key::tab, key::tab, key::text("x"), key::enter});  // Cancel, then back to the field
+    ExitResult result = finish(run);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.stderr_text, "xv1\nv2\nv3\nv4\nv5\nv6\n");
 }
 
 TEST(Form, TheDefaultItemIsScrolledIntoView) {

@@ -299,6 +299,30 @@ TEST(InputBox, AResizeWhileEditingKeepsTheText) {
     EXPECT_EQ(result.stderr_text, "started!");
 }
 
+// The help text shown over the box has no answer of its own: with
+// --last-key it must not add its key to the text the field is editing.
+TEST(InputBox, TheHelpTextLeavesTheFieldAndTheAnswerAlone) {
+    char dir[] = "/tmp/tavlet-e2e-input-XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    const std::string help = std::string(dir) + "/help";
+    std::ofstream(help) << "Type your name.\n";
+    Process run = start({"--last-key", "--hfile", help, "--inputbox", "Name:", "0", "0", "init"}, on_terminal());
+    ASSERT_TRUE(field_ready(run));
+    run.send_key(key::f(1));
+    ASSERT_TRUE(run.wait_for_text("Type your name.")) << run.screen_dump();
+    run.send_key(key::enter);
+    ASSERT_TRUE(run.wait_until([](const Process& p) { return !p.find_text("Type your name.") && cursor_in_field(p); },
+                               "the input box again"))
+        << run.screen_dump();
+    run.send_key(key::text("Z"));
+    ASSERT_TRUE(run.wait_for_text("│initZ ")) << run.screen_dump();
+    run.send_key(key::enter);
+    ExitResult result = finish(run);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.stderr_text, "initZ10 ");  // the field, then the Enter that ended the box
+    EXPECT_EQ(std::system(("rm -rf '" + std::string(dir) + "'").c_str()), 0);
+}
+
 TEST(InputBox, OutputFdReceivesTheAnswerInsteadOfStderr) {
     Process run = start({"--output-fd", "5", "--inputbox", "To fd:", "0", "0", "abc"}, on_terminal().with_captured_fd(5));
     ASSERT_TRUE(field_ready(run));

@@ -10,6 +10,7 @@
 #include "boxes/form.h"
 #include "boxes/items.h"
 #include "front/settings.h"
+#include "input/keys.h"
 #include "screen/exit.h"
 #include "screen/sizing.h"
 #include "settings_reset.h"
@@ -234,6 +235,7 @@ struct AnswerCase {
     int code;
     bool item_help;
     bool help_status;
+    bool last_key;  // --last-key; no key was read, so it is -1
     int code_after;
     const char *answer;
 };
@@ -242,13 +244,18 @@ struct AnswerCase {
 // clear; display-only ones never.
 TEST_F(Form, TheAnswerHoldsEveryFieldWithALength) {
     const AnswerCase cases[] = {
-        {TVL_OK, false, false, TVL_OK, "ann\nsecret\nfixed\n"},
-        {TVL_EXTRA, false, false, TVL_EXTRA, "ann\nsecret\nfixed\n"},
-        {TVL_CANCEL, false, false, TVL_CANCEL, ""},
-        {TVL_ESC, false, false, TVL_ESC, ""},
-        {TVL_HELP, false, false, TVL_HELP, "HELP Pass:"},
-        {TVL_HELP, true, false, TVL_ITEM_HELP, "HELP the password"},
-        {TVL_HELP, false, true, TVL_HELP, "HELP Pass:\nann\nsecret\nfixed\n"},
+        {TVL_OK, false, false, false, TVL_OK, "ann\nsecret\nfixed\n"},
+        {TVL_EXTRA, false, false, false, TVL_EXTRA, "ann\nsecret\nfixed\n"},
+        {TVL_CANCEL, false, false, false, TVL_CANCEL, ""},
+        {TVL_ESC, false, false, false, TVL_ESC, ""},
+        {TVL_HELP, false, false, false, TVL_HELP, "HELP Pass:"},
+        {TVL_HELP, true, false, false, TVL_ITEM_HELP, "HELP the password"},
+        {TVL_HELP, false, true, false, TVL_HELP, "HELP Pass:\nann\nsecret\nfixed\n"},
+        // The last key follows the field values only.
+        {TVL_OK, false, false, true, TVL_OK, "ann\nsecret\nfixed\n-1\n"},
+        {TVL_HELP, false, false, true, TVL_HELP, "HELP Pass:"},
+        {TVL_HELP, true, false, true, TVL_ITEM_HELP, "HELP the password"},
+        {TVL_HELP, false, true, true, TVL_HELP, "HELP Pass:\nann\nsecret\nfixed\n-1\n"},
     };
     add("Name:", 0, 0, 8, "ann");
     add("Pass:", 1, 1, 8, "secret", 1);
@@ -260,11 +267,13 @@ TEST_F(Form, TheAnswerHoldsEveryFieldWithALength) {
     for (const AnswerCase &c : cases) {
         tavlet_vars.item_help = c.item_help;
         tavlet_vars.help_status = c.help_status;
+        tavlet_vars.last_key = c.last_key;
+        tvl_reset_last_key();
         buffer[0] = '\0';
         int code = c.code;
         tvl_form_answer(&code, items.data(), count(), 1);
         EXPECT_EQ(code, c.code_after) << c.code;
-        EXPECT_EQ(answer(), c.answer) << c.code << " " << c.item_help << c.help_status;
+        EXPECT_EQ(answer(), c.answer) << c.code << " " << c.item_help << c.help_status << c.last_key;
     }
 }
 
