@@ -17,6 +17,9 @@ int tvl_helpfile_show(const char *title, const char *file, int height, int width
     tavlet_vars.help_button = false;
     tavlet_vars.no_ok = false;
     tavlet_vars.in_helpfile = true;
+    // The key that leaves the help text is no part of the answer of the box
+    // under it.
+    tavlet_vars.last_key = false;
     // The box under the help text keeps its clickable places.
     tvl_mouse_state regions = tvl_mouse_save();
     const int result = tavlet_textbox(title, file, height, width);

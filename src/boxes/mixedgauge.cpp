@@ -69,10 +69,7 @@ void put_status_text(WINDOW *box, int row, int width, const char *text) {
 }
 
 void draw_percent_status(WINDOW *box, int row, int width, const char *number) {
-    const size_t size = strlen(number) + 4;
-    char *text = static_cast<char *>(malloc(size));
-    if (text == nullptr) tvl_fatal("cannot allocate memory in mixedguage: status_string");
-    snprintf(text, size, "%3s%%", number);
+    char *text = tvl_mixedgauge_percent_text(number);
     const int first = width - status_columns + 1;
     wattrset(box, tvl_attr(TVL_TITLE));
     wmove(box, row, first);
@@ -121,6 +118,16 @@ tvl_item_status tvl_mixedgauge_status(const char *status) {
     const char *word = status_words[first - '0'];
     if (word == nullptr) return {tvl_status_kind::hidden, nullptr};
     return {tvl_status_kind::word, word};
+}
+
+char *tvl_mixedgauge_percent_text(const char *number) {
+    // The number is padded to 3 columns, so a shorter one needs that room.
+    const size_t length = strlen(number);
+    const size_t size = (length < 3 ? 3 : length) + 2;
+    char *text = static_cast<char *>(malloc(size));
+    if (text == nullptr) tvl_fatal("cannot allocate memory in mixedguage: status_string");
+    snprintf(text, size, "%3s%%", number);
+    return text;
 }
 
 int tvl_mixedgauge_cells(const char *percent_text) {
