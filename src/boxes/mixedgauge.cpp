@@ -27,6 +27,7 @@ const char *const status_words[10] = {
 constexpr int status_cells = 13;          // inside the brackets
 constexpr int status_columns = 16;        // from the "[" to the right border
 constexpr int min_width_beyond_name = 33;
+constexpr int name_column = 2;
 constexpr int rows_without_text = 4;
 constexpr int rows_with_text = 6;
 constexpr const char *overall_label = "Overall Progress";
@@ -85,8 +86,9 @@ void draw_item(WINDOW *box, int row, int width, const char *name, const char *st
     if (shown.kind == tvl_status_kind::hidden) return;
     int attribute = tvl_attr(TVL_TAVLET);
     wattrset(box, attribute);
-    wmove(box, row, 2);
-    tvl_text_put(box, name, width - status_columns, &attribute);
+    // The name ends before the "[": from column 2 it has the columns up to it.
+    wmove(box, row, name_column);
+    tvl_text_put(box, name, width - status_columns - name_column, &attribute);
     wattrset(box, tvl_attr(TVL_TAVLET));
     mvwaddch(box, row, width - status_columns, '[');
     if (shown.kind == tvl_status_kind::word)

@@ -187,6 +187,22 @@ TEST(MixedGauge, DrawsItemsAndTheOverallBarThenReturnsAtOnce) {
     EXPECT_EQ(run.cell(15, 23).fg, color::blue);  // the label in the title colour
 }
 
+// In a box narrower than the names, a name is cut before the status's
+// bracket and leaves nothing inside it.
+TEST(MixedGauge, ALongNameStopsBeforeTheStatus) {
+    Process run = start({"--mixedgauge", "", "8", "30", "50", "abcdefghijklmnopqrstuvwxyz", "5", "xyz", "-40"},
+                        Options().with_stdout_on_terminal());
+    EXPECT_EQ(finish(run).status, 0);
+    const std::optional<Position> corner = run.find_text("┌");
+    ASSERT_TRUE(corner.has_value()) << run.screen_dump();
+    EXPECT_TRUE(run.shows(corner->row, corner->col, R"(
+┌────────────────────────────┐
+│                            │
+│ abcdefghijkl[   Done     ] │
+│ xyz         [    40%     ] │
+)")) << run.screen_dump();
+}
+
 TEST(MixedGauge, ItemsBeyondTheBoxAreLeftOut) {
     std::vector<std::string> args = {"--mixedgauge", "", "9", "40", "50"};
     for (char name = 'a'; name <= 'h'; ++name) {
