@@ -125,6 +125,13 @@ bool on_gauge_input(tvl_callback *record) {
 bool on_gauge_key(tvl_callback *record, int key, int fkey, int *result) {
     *result = TVL_OK;
     if (record == nullptr) return false;
+    if (fkey != 0 && key == KEY_RESIZE) {
+        // Tab gives the gauge the focus, and the resize would end here; the
+        // gauge box lays the gauge out again, so the key goes back to it.
+        tavlet_state.focus_callback = nullptr;
+        ungetch(KEY_RESIZE);
+        return true;
+    }
     if (key != -1 || fkey != 0) return true;
     tvl_gauge_obj *gauge = gauge_of(record);
     tvl_gauge_input(gauge);

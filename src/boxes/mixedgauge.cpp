@@ -27,6 +27,7 @@ const char *const status_words[10] = {
 constexpr int status_cells = 13;          // inside the brackets
 constexpr int status_columns = 16;        // from the "[" to the right border
 constexpr int min_width_beyond_name = 33;
+constexpr int name_column = 2;
 constexpr int rows_without_text = 4;
 constexpr int rows_with_text = 6;
 constexpr const char *overall_label = "Overall Progress";
@@ -69,10 +70,7 @@ void put_status_text(WINDOW *box, int row, int width, const char *text) {
 }
 
 void draw_percent_status(WINDOW *box, int row, int width, const char *number) {
-    const size_t size = strlen(number) + 4;
-    char *text = static_cast<char *>(malloc(size));
-    if (text == nullptr) tvl_fatal("cannot allocate memory in mixedguage: status_string");
-    snprintf(text, size, "%3s%%", number);
+    char *text = tvl_mixedgauge_percent_text(number);
     const int first = width - status_columns + 1;
     wattrset(box, tvl_attr(TVL_TITLE));
     wmove(box, row, first);
@@ -88,8 +86,9 @@ void draw_item(WINDOW *box, int row, int width, const char *name, const char *st
     if (shown.kind == tvl_status_kind::hidden) return;
     int attribute = tvl_attr(TVL_TAVLET);
     wattrset(box, attribute);
-    wmove(box, row, 2);
-    tvl_text_put(box, name, width - status_columns, &attribute);
+    // The name ends before the "[": from column 2 it has the columns up to it.
+    wmove(box, row, name_column);
+    tvl_text_put(box, name, width - status_columns - name_column, &attribute);
     wattrset(box, tvl_attr(TVL_TAVLET));
     mvwaddch(box, row, width - status_columns, '[');
     if (shown.kind == tvl_status_kind::word)
@@ -121,6 +120,16 @@ tvl_item_status tvl_mixedgauge_status(const char *status) {
     const char *word = status_words[first - '0'];
     if (word == nullptr) return {tvl_status_kind::hidden, nullptr};
     return {tvl_status_kind::word, word};
+}
+
+char *tvl_mixedgauge_percent_text(const char *number) {
+    // The number is padded to 3 columns, so a shorter one needs that room.
+    const size_t length = strlen(number);
+    const size_t size = (length < 3 ? 3 : length) + 2;
+    char *text = static_cast<char *>(malloc(size));
+    if (text == nullptr) tvl_fatal("cannot allocate memory in mixedguage: status_string");
+    snprintf(text, size, "%3s%%", number);
+    return text;
 }
 
 int tvl_mixedgauge_cells(const char *percent_text) {

@@ -15,5 +15,8 @@ struct tvl_item_status {
     const char *text;  // word: the word to show; percent: the number after "-"
 };
 tvl_item_status tvl_mixedgauge_status(const char *status);
+// What a percentage status shows: the number after the "-" right-aligned in
+// three columns and a percent sign. The caller frees it.
+char *tvl_mixedgauge_percent_text(const char *number);
 // How many of the 13 cells of an item's bar a percentage text fills.
 int tvl_mixedgauge_cells(const char *percent_text);

@@ -4,7 +4,11 @@
 // restored terminal.
 #include "harness.h"
 
+#include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <unistd.h>
 
 namespace tavlet::e2e {
 namespace {
@@ -107,26 +111,49 @@ TEST(Gauge, KeysDoNotEndIt) {
     EXPECT_EQ(result.stderr_text, "");
 }
 
+std::string file_text(const std::string& path) {
+    std::ifstream in(path);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 // The box is built again for the new screen from the command line: its text
-// comes back, only the percentage carries over.
+// comes back, only the percentage carries over. Tab gives the gauge the
+// focus; the resize still reaches it.
 TEST(Gauge, ResizeRebuildsFromTheCommandLineKeepingThePercentage) {
-    Process run = start({"--gauge", "Copying files", "0", "0"}, piped());
-    ASSERT_TRUE(run.wait_for_text("Copying files"));
-    run.write_stdin("XXX\n60\nchanged\nXXX\n");
-    ASSERT_TRUE(run.wait_for_text("changed"));
-    run.resize({30, 100});
-    // Lines are read whole, so the resize may wait for the next one.
-    run.write_stdin("60\n");
-    ASSERT_TRUE(run.wait_until(
-        [](const Process& p) { return p.find_text("Copying files") == Position{12, 41}; },
-        "the box centred on the larger screen"));
-    EXPECT_TRUE(run.wait_for_text_at(15, " 60%"));
-    EXPECT_FALSE(run.find_text("changed").has_value()) << run.screen_dump();
-    EXPECT_TRUE(shows_bar(run, 15, 43, "rrrrrrr.....")) << run.screen_dump();
-    run.write_stdin("90\n");
-    ASSERT_TRUE(run.wait_for_text_at(15, " 90%"));
-    run.close_stdin();
-    EXPECT_EQ(finish(run).status, 0);
+    char dir[] = "/tmp/tavlet-e2e-gauge-XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    const std::string trace = std::string(dir) + "/trace";
+    for (const bool tab_first : {false, true}) {
+        std::remove(trace.c_str());
+        Process run = start({"--trace", trace, "--gauge", "Copying files", "0", "0"}, piped());
+        ASSERT_TRUE(run.wait_for_text("Copying files"));
+        if (tab_first) {
+            run.send_key(key::tab);
+            // A resize is seen before keys still waiting: the Tab must be
+            // read first.
+            ASSERT_TRUE(run.wait_until(
+                [&](const Process&) { return file_text(trace).find("(ch=0x9,") != std::string::npos; },
+                "the Tab read"));
+        }
+        run.write_stdin("XXX\n60\nchanged\nXXX\n");
+        ASSERT_TRUE(run.wait_for_text("changed"));
+        run.resize({30, 100});
+        // Lines are read whole, so the resize may wait for the next one.
+        run.write_stdin("60\n");
+        ASSERT_TRUE(run.wait_until(
+            [](const Process& p) { return p.find_text("Copying files") == Position{12, 41}; },
+            "the box centred on the larger screen"))
+            << tab_first;
+        EXPECT_TRUE(run.wait_for_text_at(15, " 60%")) << tab_first;
+        EXPECT_FALSE(run.find_text("changed").has_value()) << run.screen_dump();
+        EXPECT_TRUE(shows_bar(run, 15, 43, "rrrrrrr.....")) << run.screen_dump();
+        run.write_stdin("90\n");
+        ASSERT_TRUE(run.wait_for_text_at(15, " 90%")) << tab_first;
+        run.close_stdin();
+        EXPECT_EQ(finish(run).status, 0) << tab_first;
+    }
+    std::remove(trace.c_str());
+    rmdir(dir);
 }
 
 TEST(MixedGauge, DrawsItemsAndTheOverallBarThenReturnsAtOnce) {
@@ -158,6 +185,22 @@ TEST(MixedGauge, DrawsItemsAndTheOverallBarThenReturnsAtOnce) {
     EXPECT_TRUE(shows_bar(run, 7, 45, "rrrrr.......")) << run.screen_dump();
     EXPECT_TRUE(shows_bar(run, 16, 22, "rrrrrrrrrrr.......................")) << run.screen_dump();
     EXPECT_EQ(run.cell(15, 23).fg, color::blue);  // the label in the title colour
+}
+
+// In a box narrower than the names, a name is cut before the status's
+// bracket and leaves nothing inside it.
+TEST(MixedGauge, ALongNameStopsBeforeTheStatus) {
+    Process run = start({"--mixedgauge", "", "8", "30", "50", "abcdefghijklmnopqrstuvwxyz", "5", "xyz", "-40"},
+                        Options().with_stdout_on_terminal());
+    EXPECT_EQ(finish(run).status, 0);
+    const std::optional<Position> corner = run.find_text("┌");
+    ASSERT_TRUE(corner.has_value()) << run.screen_dump();
+    EXPECT_TRUE(run.shows(corner->row, corner->col, R"(
+┌────────────────────────────┐
+│                            │
+│ abcdefghijkl[   Done     ] │
+│ xyz         [    40%     ] │
+)")) << run.screen_dump();
 }
 
 TEST(MixedGauge, ItemsBeyondTheBoxAreLeftOut) {

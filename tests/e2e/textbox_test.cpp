@@ -448,6 +448,28 @@ TEST(HelpFile, ATextBoxKeepsItsButtonsUnderTheHelp) {
     EXPECT_EQ(finish(run).status, 2) << run.screen_dump();
 }
 
+// The key that leaves the help text is not appended to the answer of the box
+// under it: the answer is the same with and without a look at the help.
+TEST(HelpFile, LastKeyAnswersOnlyForTheBoxUnderTheHelp) {
+    Files files;
+    const std::string help = files.write("help", "Help text.\n");
+    for (const bool look_at_help : {false, true}) {
+        Process run = start({"--last-key", "--hfile", help, "--inputbox", "Name", "0", "0", "abc"}, on_terminal());
+        ASSERT_TRUE(run.wait_until([](const Process& p) { return p.find_text("abc") && p.find_text("<Cancel>"); },
+                                   "the input box"));
+        if (look_at_help) {
+            run.send_key(key::f(1));
+            ASSERT_TRUE(run.wait_for_text("Help text."));
+            run.send_key(key::enter);
+            ASSERT_TRUE(run.wait_until([](const Process& p) { return !p.find_text("Help text."); }, "the input box again"));
+        }
+        run.send_key(key::enter);
+        ExitResult result = finish(run);
+        EXPECT_EQ(result.status, 0) << look_at_help;
+        EXPECT_EQ(result.stderr_text, "abc10 ") << look_at_help;
+    }
+}
+
 TEST(HelpFile, AnEmptyHfileDoesNothing) {
     Process run = start({"--extra-button", "--hfile", "", "--msgbox", "Message here", "0", "0"}, on_terminal());
     ASSERT_TRUE(run.wait_for_text("Extra"));

@@ -151,6 +151,20 @@ TEST(MixedGaugeStatus, FirstCharacterPicksTheWord) {
     }
 }
 
+TEST(MixedGaugeStatus, PercentTextKeepsItsSignWhateverTheNumbersLength) {
+    struct {
+        const char *number;
+        const char *text;
+    } const cases[] = {
+        {"", "   %"}, {"7", "  7%"}, {"40", " 40%"}, {"100", "100%"}, {"12.5", "12.5%"},
+    };
+    for (const auto &c : cases) {
+        char *text = tvl_mixedgauge_percent_text(c.number);
+        EXPECT_STREQ(text, c.text) << '"' << c.number << '"';
+        free(text);
+    }
+}
+
 TEST(MixedGaugeStatus, ItemBarCellsRoundFromHalfAPercentUp) {
     struct {
         const char *text;
