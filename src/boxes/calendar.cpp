@@ -224,8 +224,9 @@ bool lay_out(calendar_box &box) {
     tvl_button_layout(box.labels, &wide);
     tvl_auto_size(box.title, box.text, &box.height, &box.width, 0, wide);
     box.height += box_rows;
+    // The grid's scroll arrows draw the --hline text.
     box.window = tvl_picker_open("calendar", tvl_calendar_bindings, box.labels, box.title, box.text,
-                                 box.height, box.width);
+                                 box.height, box.width, false);
     const int x = (box.width - grid_columns) / 2;
     box.first_weekday = tvl_first_weekday();
     if (box.first_weekday < 0) return false;
@@ -269,22 +270,6 @@ int grid_step(const tm &now, int focus, int key) {
     default:
         return 0;
     }
-}
-
-// Today, with what the arguments give of the date; noon, so that moving by
-// whole days never slips into a neighbouring day at a daylight-saving change.
-time_t initial_date(int day, int month, int year) {
-    const time_t now = time(nullptr);
-    tm date;
-    localtime_r(&now, &date);
-    if (year > 1899) date.tm_year = year - 1900;
-    if (month > 0) date.tm_mon = month - 1;
-    if (day > 0 && day <= tvl_days_in_month(date.tm_year + 1900, date.tm_mon)) date.tm_mday = day;
-    date.tm_hour = 12;
-    date.tm_min = 0;
-    date.tm_sec = 0;
-    date.tm_isdst = -1;
-    return mktime(&date);
 }
 
 void format_answer(const tm &date, char *answer, size_t size) {
@@ -358,6 +343,21 @@ int tvl_grid_week(int year, int month, int first_day, int row, bool iso) {
     return (first_cell + 5) / 7 + 1 + (row - 1);
 }
 
+time_t tvl_calendar_start(tm date, int day, int month, int year) {
+    if (year > 1899) date.tm_year = year - 1900;
+    if (month > 0) date.tm_mon = month - 1;
+    const int length = tvl_days_in_month(date.tm_year + 1900, date.tm_mon);
+    if (day > 0 && day <= length) date.tm_mday = day;
+    // Today's day may be past the end of the month asked for (the 31st,
+    // and February): the month's last day, rather than a day of the next.
+    if (date.tm_mday > length) date.tm_mday = length;
+    date.tm_hour = 12;
+    date.tm_min = 0;
+    date.tm_sec = 0;
+    date.tm_isdst = -1;
+    return mktime(&date);
+}
+
 int tvl_calendar(const char *title, const char *text, int height, int width, int day, int month, int year) {
     calendar_box box{};
     box.title = title;
@@ -369,7 +369,10 @@ int tvl_calendar(const char *title, const char *text, int height, int width, int
     trace_arguments(title, text, height, width, day, month, year);
     tavlet_vars_t saved;
     tvl_picker_begin(&saved);
-    box.date = initial_date(day, month, year);
+    const time_t now = time(nullptr);
+    tm today;
+    localtime_r(&now, &today);
+    box.date = tvl_calendar_start(today, day, month, year);
     localtime_r(&box.date, &box.current);
 
     int result = -2;

@@ -72,7 +72,7 @@ layout_end lay_out(time_box &box) {
     if (box.width < min_width) box.width = min_width;
     tvl_button_layout(box.labels, &box.width);
     box.window = tvl_picker_open("timebox", tvl_timebox_bindings, box.labels, box.title, box.text,
-                                 box.height, box.width);
+                                 box.height, box.width, true);
     if (box.value[0] > 23 || box.value[1] > 59 || box.value[2] > 59) return layout_end::bad_value;
 
     const int row = box.height - 6;

@@ -172,6 +172,22 @@ TEST(Calendar, WeekStartFromTheLocale) {
     rmdir(dir.c_str());
 }
 
+// The --hline text is drawn once, by the grid's scroll arrows, in the
+// bottom border.
+TEST(Calendar, TheHelpLineIsDrawnOnce) {
+    for (const char* help : {"Help me", "Pick one"}) {
+        Process run = start(calendar({"--hline", help}, "15", "4", "2024"), on_terminal());
+        ASSERT_TRUE(ready(run));
+        const std::string shown = std::string("─[") + help + "]─";
+        EXPECT_TRUE(run.wait_until([&](const Process& p) { return p.find_text(shown).has_value(); }, shown))
+            << run.screen_dump();
+        EXPECT_FALSE(run.find_text("[[").has_value()) << run.screen_dump();
+        EXPECT_FALSE(run.find_text("]]").has_value()) << run.screen_dump();
+        run.send_key(key::escape);
+        finish(run);
+    }
+}
+
 TEST(Calendar, ANegativeWeekStartEndsWithAnError) {
     Process run = start(calendar({"--week-start", "-1"}, "1", "1", "2024"), on_terminal());
     ExitResult result = finish(run);
