@@ -55,7 +55,9 @@ int field_index(int focus) { return focus < 0 ? focus + field_count : -1; }
 
 void draw_field(time_box &box, int index) {
     WINDOW *field = box.field[index];
-    tvl_picker_field_frame(box.window, field);
+    // Sunken: the top and left edges in the darker border2 colour.
+    tvl_frame(box.window, getpary(field) - 1, getparx(field) - 1, 3, 4, tvl_attr(TVL_MENUBOX_BORDER),
+              tvl_attr(TVL_MENUBOX_BORDER2));
     wattrset(field, tvl_attr(TVL_ITEM));
     mvwprintw(field, 0, 0, "%02d", box.value[index]);
     wmove(field, 0, 0);
