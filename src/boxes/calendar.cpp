@@ -1,5 +1,6 @@
 #include "boxes/calendar.h"
 
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -48,13 +49,16 @@ const char *const month_names[12] = {"January", "February", "March",     "April"
 const char *const weekday_names[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                       "Thursday", "Friday", "Saturday"};
 
-bool is_leap(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+// Years are counted in 64 bits: the sums below, and a year past the last
+// int one, overflow an int for the largest years a script may give.
+bool is_leap(long long year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
-int weekday_of(int year, int month, int day) {
+int weekday_of(long long year, int month, int day) {
     // Sakamoto's method; month 1-12, 0 Sunday.
     static const int offsets[12] = {0, 3, 2, 5, 0, 3, 5, 1, 4, 6, 2, 4};
     if (month < 3) --year;
-    return (year + year / 4 - year / 100 + year / 400 + offsets[month - 1] + day) % 7;
+    const long long sum = year + year / 4 - year / 100 + year / 400 + offsets[month - 1] + day;
+    return static_cast<int>((sum % 7 + 7) % 7);
 }
 
 int day_of_year(int year, int month, int day) {  // month 0-11, 0 for 1 January
@@ -63,7 +67,7 @@ int day_of_year(int year, int month, int day) {  // month 0-11, 0 for 1 January
     return days;
 }
 
-int iso_weeks_in(int year) {
+int iso_weeks_in(long long year) {
     // A year has 53 weeks when it starts on a Thursday, or on a Wednesday in
     // a leap year.
     const int first = weekday_of(year, 1, 1);
@@ -224,8 +228,9 @@ bool lay_out(calendar_box &box) {
     tvl_button_layout(box.labels, &wide);
     tvl_auto_size(box.title, box.text, &box.height, &box.width, 0, wide);
     box.height += box_rows;
+    // The grid's scroll arrows draw the --hline text.
     box.window = tvl_picker_open("calendar", tvl_calendar_bindings, box.labels, box.title, box.text,
-                                 box.height, box.width);
+                                 box.height, box.width, false);
     const int x = (box.width - grid_columns) / 2;
     box.first_weekday = tvl_first_weekday();
     if (box.first_weekday < 0) return false;
@@ -242,8 +247,15 @@ bool lay_out(calendar_box &box) {
 }
 
 void move_date(calendar_box &box, int days) {
-    box.date += static_cast<time_t>(days) * day_seconds;
-    localtime_r(&box.date, &box.current);
+    // A date whose year the broken-down time cannot hold stays unreached.
+    const time_t moved = box.date + static_cast<time_t>(days) * day_seconds;
+    tm date;
+    if (localtime_r(&moved, &date) == nullptr || date.tm_year > INT_MAX - 1900) {
+        beep();
+        return;
+    }
+    box.date = moved;
+    box.current = date;
     if (days == 0)
         tvl_trace_msg("# current (unchanged)\n");
     else
@@ -271,22 +283,6 @@ int grid_step(const tm &now, int focus, int key) {
     }
 }
 
-// Today, with what the arguments give of the date; noon, so that moving by
-// whole days never slips into a neighbouring day at a daylight-saving change.
-time_t initial_date(int day, int month, int year) {
-    const time_t now = time(nullptr);
-    tm date;
-    localtime_r(&now, &date);
-    if (year > 1899) date.tm_year = year - 1900;
-    if (month > 0) date.tm_mon = month - 1;
-    if (day > 0 && day <= tvl_days_in_month(date.tm_year + 1900, date.tm_mon)) date.tm_mday = day;
-    date.tm_hour = 12;
-    date.tm_min = 0;
-    date.tm_sec = 0;
-    date.tm_isdst = -1;
-    return mktime(&date);
-}
-
 void format_answer(const tm &date, char *answer, size_t size) {
     const char *format = tavlet_vars.date_format;
 #pragma GCC diagnostic push
@@ -312,20 +308,20 @@ void trace_arguments(const char *title, const char *text, int height, int width,
 
 int tvl_days_in_month(int year, int month) {
     static const int lengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    year += month / 12;
+    long long carried = static_cast<long long>(year) + month / 12;
     month %= 12;
     if (month < 0) {
         month += 12;
-        --year;
+        --carried;
     }
-    return month == 1 && is_leap(year) ? 29 : lengths[month];
+    return month == 1 && is_leap(carried) ? 29 : lengths[month];
 }
 
 int tvl_iso_week(int year, int month, int day) {
     const int ordinal = day_of_year(year, month - 1, day) + 1;
     const int weekday = (weekday_of(year, month, day) + 6) % 7 + 1;  // 1 Monday ... 7 Sunday
     const int week = (ordinal - weekday + 10) / 7;
-    if (week < 1) return iso_weeks_in(year - 1);
+    if (week < 1) return iso_weeks_in(static_cast<long long>(year) - 1);
     if (week > iso_weeks_in(year)) return 1;
     return week;
 }
@@ -358,6 +354,24 @@ int tvl_grid_week(int year, int month, int first_day, int row, bool iso) {
     return (first_cell + 5) / 7 + 1 + (row - 1);
 }
 
+time_t tvl_calendar_start(tm today, int day, int month, int year) {
+    today.tm_hour = 12;
+    today.tm_min = 0;
+    today.tm_sec = 0;
+    today.tm_isdst = -1;
+    tm date = today;
+    if (year > 1899) date.tm_year = year - 1900;
+    if (month > 0) date.tm_mon = month - 1;
+    const int length = tvl_days_in_month(date.tm_year + 1900, date.tm_mon);
+    if (day > 0 && day <= length) date.tm_mday = day;
+    // Today's day may be past the end of the month asked for (the 31st,
+    // and February): the month's last day, rather than a day of the next.
+    if (date.tm_mday > length) date.tm_mday = length;
+    const time_t start = mktime(&date);
+    // A year the system's time cannot hold: today.
+    return start != -1 ? start : mktime(&today);
+}
+
 int tvl_calendar(const char *title, const char *text, int height, int width, int day, int month, int year) {
     calendar_box box{};
     box.title = title;
@@ -369,7 +383,10 @@ int tvl_calendar(const char *title, const char *text, int height, int width, int
     trace_arguments(title, text, height, width, day, month, year);
     tavlet_vars_t saved;
     tvl_picker_begin(&saved);
-    box.date = initial_date(day, month, year);
+    const time_t now = time(nullptr);
+    tm today;
+    localtime_r(&now, &today);
+    box.date = tvl_calendar_start(today, day, month, year);
     localtime_r(&box.date, &box.current);
 
     int result = -2;

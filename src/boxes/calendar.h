@@ -1,6 +1,8 @@
 // The calendar: a date chosen on a month grid.
 #pragma once
 
+#include <ctime>
+
 int tvl_calendar(const char *title, const char *text, int height, int width, int day, int month, int year);
 
 // Days of a month (0-11; months outside that range run into the next or
@@ -18,3 +20,10 @@ int tvl_grid_first_day(int day, int weekday, int first_weekday);
 // The week number shown on grid row 1 to 6 of a month (0-11) whose grid
 // starts at first_day.
 int tvl_grid_week(int year, int month, int first_day, int row, bool iso);
+
+// The date the box starts on: today (a broken-down local date) with what
+// the arguments give: a year above 1899, a month 1 and up (past 12 it runs
+// into the next years), a day that the month has. A day the month lacks
+// becomes its last. Noon of that date, so that moving by whole days never
+// slips into a neighbouring day at a daylight-saving change.
+time_t tvl_calendar_start(tm today, int day, int month, int year);

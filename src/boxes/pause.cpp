@@ -1,6 +1,7 @@
 #include "boxes/pause.h"
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <curses.h>
 
@@ -79,8 +80,17 @@ void draw(const pause_layout &layout, const char *title, const char **labels, in
     wattrset(window, meter);
     wmove(window, layout.meter_row + 1, 4);
     for (int i = 0; i < inside; ++i) waddch(window, ' ');
-    mvwprintw(window, layout.meter_row + 1, layout.width / 2 - 2, "%3d", left);
-    if (inside > 0) tvl_reverse_cells(window, layout.meter_row + 1, 4, inside * left / total, meter);
+    // A long count is cut at the meter's frame instead of running over it.
+    const int count_column = layout.width / 2 - 2;
+    if (count_column >= 4 && count_column < 4 + inside) {
+        char count[16];
+        snprintf(count, sizeof count, "%3d", left);
+        mvwaddnstr(window, layout.meter_row + 1, count_column, count, 4 + inside - count_column);
+    }
+    // In 64 bits: the meter's width times a long count does not fit an int.
+    if (inside > 0)
+        tvl_reverse_cells(window, layout.meter_row + 1, 4,
+                          static_cast<int>(static_cast<long long>(inside) * left / total), meter);
 
     tvl_draw_button_row(window, layout.height, layout.width, labels, button);
     wrefresh(window);

@@ -20,7 +20,7 @@ void tvl_picker_begin(tavlet_vars_t *saved) {
 }
 
 WINDOW *tvl_picker_open(const char *widget, const tvl_binding *bindings, const char **labels,
-                        const char *title, const char *text, int height, int width) {
+                        const char *title, const char *text, int height, int width, bool help_line) {
     tvl_size_report(height, width);
     tvl_check_fit(height, width);
     WINDOW *window = tvl_window_open(height, width, tvl_center_row(height), tvl_center_column(width));
@@ -28,7 +28,7 @@ WINDOW *tvl_picker_open(const char *widget, const tvl_binding *bindings, const c
     tvl_bind_button_hotkeys(window, widget, labels);
     tvl_mouse_origin(getbegx(window), getbegy(window));
     tvl_box_frame(window, height, width, title);
-    tvl_hline_show(window, false);
+    if (help_line) tvl_hline_show(window, false);
     wattrset(window, tvl_attr(TVL_TAVLET));
     wmove(window, 1, 2);
     tvl_text_wrap_simple(window, text, height, width);

@@ -18,9 +18,10 @@ void tvl_picker_begin(tavlet_vars_t *saved);
 
 // The box window of a size already checked: centred, bound to the widget's
 // table and the button hot keys, framed with the button rule, the title,
-// the --hline text and the wrapped text.
+// the --hline text when help_line is set (a box whose scroll arrows draw it
+// says no) and the wrapped text.
 WINDOW *tvl_picker_open(const char *widget, const tvl_binding *bindings, const char **labels,
-                        const char *title, const char *text, int height, int width);
+                        const char *title, const char *text, int height, int width, bool help_line);
 
 // A frame one cell around a field sub-window, in the menu box colours.
 void tvl_picker_field_frame(WINDOW *parent, WINDOW *field);

@@ -121,8 +121,10 @@ long long ten_to(int power) {
 tvl_range_scale tvl_range_scale_for(long long range, int usable) {
     if (usable < 1) usable = 1;
     if (range > usable) {
+        // As many cells as it takes for every value to have one: a last
+        // cell beyond that would never fill, and could pass the usable width.
         const int step = static_cast<int>((range + usable - 1) / usable);
-        return {step, static_cast<int>(range / step) + 1};
+        return {step, static_cast<int>((range + step - 1) / step)};
     }
     if (range < usable) {
         const int step = usable / static_cast<int>(range);
@@ -133,8 +135,9 @@ tvl_range_scale tvl_range_scale_for(long long range, int usable) {
 
 int tvl_range_filled(tvl_range_scale scale, long long range, long long offset) {
     if (scale.cells < range) return static_cast<int>((offset + scale.step) / scale.step);
-    if (scale.cells > range) return static_cast<int>(scale.step * (offset + 1));
-    return static_cast<int>(offset);
+    // Each value has its own cells, the lowest included, so the highest
+    // fills the slider also when there is one cell to a value.
+    return static_cast<int>(scale.step * (offset + 1));
 }
 
 int tvl_range_digits(int min, int max) {

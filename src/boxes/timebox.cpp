@@ -55,7 +55,9 @@ int field_index(int focus) { return focus < 0 ? focus + field_count : -1; }
 
 void draw_field(time_box &box, int index) {
     WINDOW *field = box.field[index];
-    tvl_picker_field_frame(box.window, field);
+    // Sunken: the top and left edges in the darker border2 colour.
+    tvl_frame(box.window, getpary(field) - 1, getparx(field) - 1, 3, 4, tvl_attr(TVL_MENUBOX_BORDER),
+              tvl_attr(TVL_MENUBOX_BORDER2));
     wattrset(field, tvl_attr(TVL_ITEM));
     mvwprintw(field, 0, 0, "%02d", box.value[index]);
     wmove(field, 0, 0);
@@ -72,7 +74,7 @@ layout_end lay_out(time_box &box) {
     if (box.width < min_width) box.width = min_width;
     tvl_button_layout(box.labels, &box.width);
     box.window = tvl_picker_open("timebox", tvl_timebox_bindings, box.labels, box.title, box.text,
-                                 box.height, box.width);
+                                 box.height, box.width, true);
     if (box.value[0] > 23 || box.value[1] > 59 || box.value[2] > 59) return layout_end::bad_value;
 
     const int row = box.height - 6;

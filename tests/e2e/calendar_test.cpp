@@ -172,6 +172,40 @@ TEST(Calendar, WeekStartFromTheLocale) {
     rmdir(dir.c_str());
 }
 
+// The --hline text is drawn once, by the grid's scroll arrows, in the
+// bottom border.
+TEST(Calendar, TheHelpLineIsDrawnOnce) {
+    for (const char* help : {"Help me", "Pick one"}) {
+        Process run = start(calendar({"--hline", help}, "15", "4", "2024"), on_terminal());
+        ASSERT_TRUE(ready(run));
+        const std::string shown = std::string("─[") + help + "]─";
+        EXPECT_TRUE(run.wait_until([&](const Process& p) { return p.find_text(shown).has_value(); }, shown))
+            << run.screen_dump();
+        EXPECT_FALSE(run.find_text("[[").has_value()) << run.screen_dump();
+        EXPECT_FALSE(run.find_text("]]").has_value()) << run.screen_dump();
+        run.send_key(key::escape);
+        finish(run);
+    }
+}
+
+// The largest year a script can give is shown and answered; a move past
+// it beeps and keeps the date, with ISO week numbers too.
+TEST(Calendar, TheLastYearStaysTheLast) {
+    Process run = start(calendar({"--iso-week"}, "1", "12", "2147483647"), on_terminal());
+    ASSERT_TRUE(ready(run));
+    ASSERT_TRUE(run.wait_for_text("│2147483647 ")) << run.screen_dump();
+    run.send_keys({key::tab, key::tab, key::tab, key::right});  // the year box, a year on
+    ASSERT_TRUE(run.wait_until([](const Process& p) { return p.bell_count() == 1; }, "the bell"));
+    run.send_keys({key::back_tab, key::right});  // the month box, a month on
+    ASSERT_TRUE(run.wait_until([](const Process& p) { return p.bell_count() == 2; }, "the bell again"));
+    EXPECT_TRUE(run.find_text("│December ").has_value()) << run.screen_dump();
+    EXPECT_TRUE(run.find_text("│2147483647 ").has_value()) << run.screen_dump();
+    run.send_key(key::enter);
+    ExitResult result = finish(run);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.stderr_text, "01/12/2147483647");
+}
+
 TEST(Calendar, ANegativeWeekStartEndsWithAnError) {
     Process run = start(calendar({"--week-start", "-1"}, "1", "1", "2024"), on_terminal());
     ExitResult result = finish(run);

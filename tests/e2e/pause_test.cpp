@@ -50,6 +50,48 @@ TEST(Pause, ZeroSecondsShowsAnEmptyBarOnce) {
     EXPECT_EQ(finish(run).status, 0);
 }
 
+// Where the row holds the template from its left edge ('#' stands for any
+// digit, so the count may tick on); -1 when nowhere.
+int template_at(const Process& p, int row, std::u32string_view shape) {
+    for (int col = 0; col + static_cast<int>(shape.size()) <= p.size().cols; ++col) {
+        bool fits = true;
+        for (size_t i = 0; fits && i < shape.size(); ++i) {
+            const char32_t ch = p.cell(row, col + static_cast<int>(i)).ch;
+            fits = shape[i] == U'#' ? ch >= U'0' && ch <= U'9' : ch == shape[i];
+        }
+        if (fits) return col;
+    }
+    return -1;
+}
+
+// A count of two thousand million seconds: the full bar (the meter's width
+// times the count does not fit an int), and the number cut at the meter's
+// frame when the box is narrow (the buttons make it 20 columns).
+TEST(Pause, ALongCountFillsTheBarAndStaysInsideTheMeter) {
+    struct {
+        std::string width;
+        std::u32string meter_row;  // from the box's left edge
+        int bar;
+    } cases[] = {
+        {"40", U"│  │              ##########        │  │", 32},
+        {"16", U"│  │    ########│  │", 12},
+    };
+    for (const auto& c : cases) {
+        Process run = start({"--pause", "p", "0", c.width, "2000000000"}, on_terminal());
+        ASSERT_TRUE(run.wait_for_text("Cancel")) << c.width;
+        const int row = run.find_text("Cancel")->row - 3;
+        ASSERT_TRUE(run.wait_until(
+            [&](const Process& p) {
+                const int left = template_at(p, row, c.meter_row);
+                return left >= 0 && reversed_run(p, row, left + 4) == c.bar;
+            },
+            "the meter with a full bar"))
+            << c.width << "\n" << run.screen_dump();
+        run.send_key(key::escape);
+        EXPECT_EQ(finish(run).status, 255);
+    }
+}
+
 // --timeout is shorter than the pause but does not end it.
 TEST(Pause, TimeoutDoesNotCutItShort) {
     Process run = start({"--timeout", "1", "--pause", "p", "0", "0", "2"}, on_terminal());

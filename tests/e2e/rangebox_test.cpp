@@ -58,6 +58,24 @@ TEST(RangeBox, FewValuesTakeSeveralCellsEach) {
     EXPECT_EQ(finish(run).stderr_text, "2");
 }
 
+// At its highest value the slider is full, also with one value to a cell
+// and with two to a cell that fill the width exactly.
+TEST(RangeBox, TheHighestValueFillsTheSlider) {
+    for (const char* max : {"50", "100"}) {
+        Process run = start({"--rangebox", "", "0", "56", "1", max, max}, on_terminal());
+        ASSERT_TRUE(run.wait_for_text("Cancel"));
+        std::optional<Position> number = run.find_text(max);
+        ASSERT_TRUE(number.has_value()) << run.screen_dump();
+        const int first_cell = 11 + 3;  // box at column 11, the slider's frame at 2
+        EXPECT_TRUE(run.wait_until([&](const Process& p) { return reversed_run(p, number->row, first_cell) == 50; },
+                                   "a full slider"))
+            << max << "\n" << run.screen_dump();
+        EXPECT_TRUE(run.shows(number->row, first_cell + 50, "│")) << max << "\n" << run.screen_dump();
+        run.send_key(key::escape);
+        finish(run);
+    }
+}
+
 struct KeyCase {
     std::vector<std::string> range;  // min, max, default, then options before the box
     std::vector<Key> keys;

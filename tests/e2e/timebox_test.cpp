@@ -28,6 +28,17 @@ TEST(TimeBox, ShowsThreeFramedFieldsAndAnswersTheTime) {
 │07│:│08│:│09│
 └──┘ └──┘ └──┘
 )")) << run.screen_dump();
+    // Each field sits sunken in its frame: the top and left edges dark,
+    // the bottom and right ones bright.
+    for (const int col : {fields->col, fields->col + 5, fields->col + 10}) {
+        const Cell top_left = run.cell(fields->row - 1, col - 1);
+        const Cell bottom_right = run.cell(fields->row + 1, col + 2);
+        EXPECT_EQ(top_left.fg, color::black) << col;
+        EXPECT_FALSE(top_left.bold) << col;
+        EXPECT_EQ(bottom_right.fg, color::white) << col;
+        EXPECT_TRUE(bottom_right.bold) << col;
+        EXPECT_EQ(run.cell(fields->row, col).fg, color::black) << col;  // the value
+    }
     run.send_key(key::enter);
     ExitResult result = finish(run);
     EXPECT_EQ(result.status, 0);

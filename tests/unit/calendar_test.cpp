@@ -59,6 +59,39 @@ TEST(GridWeek, PlainNumbersCountFromJanuaryAndIsoNumbersFollowTheDates) {
     EXPECT_EQ(tvl_grid_week(2022, 0, -5, 1, false), 1);
 }
 
+TEST(CalendarStart, TodayWithTheGivenPartsOfTheDate) {
+    struct {
+        int today_day, today_month, today_year;  // month 1-12
+        int day, month, year;                    // the arguments; -1 or 0 for none
+        int want_day, want_month, want_year;
+    } cases[] = {
+        {22, 12, 2026, -1, -1, -1, 22, 12, 2026},
+        {22, 12, 2026, 29, 2, 2024, 29, 2, 2024},
+        {22, 12, 2026, 31, 2, 2024, 22, 2, 2024},  // no 31 February: today's day
+        {22, 12, 2026, 0, 0, 1899, 22, 12, 2026},  // a year before 1900 is none
+        {15, 6, 2026, 0, 13, 2024, 15, 1, 2025},   // month 13 runs into the next year
+        // Today's day past the end of the month asked for: its last day.
+        {31, 1, 2024, 0, 2, 2024, 29, 2, 2024},
+        {31, 1, 2023, 31, 2, 0, 28, 2, 2023},
+        {31, 3, 2024, 0, 4, 0, 30, 4, 2024},
+        {31, 5, 2024, 0, 15, 2024, 31, 3, 2025},
+    };
+    for (const auto &c : cases) {
+        tm today{};
+        today.tm_mday = c.today_day;
+        today.tm_mon = c.today_month - 1;
+        today.tm_year = c.today_year - 1900;
+        today.tm_hour = 9;
+        const time_t start = tvl_calendar_start(today, c.day, c.month, c.year);
+        tm got{};
+        ASSERT_NE(localtime_r(&start, &got), nullptr);
+        EXPECT_EQ(got.tm_mday, c.want_day) << c.day << "/" << c.month << "/" << c.year;
+        EXPECT_EQ(got.tm_mon + 1, c.want_month) << c.day << "/" << c.month << "/" << c.year;
+        EXPECT_EQ(got.tm_year + 1900, c.want_year) << c.day << "/" << c.month << "/" << c.year;
+        EXPECT_EQ(got.tm_hour, 12);
+    }
+}
+
 class WeekStart : public settings_reset {};
 
 TEST_F(WeekStart, NumbersWordsAndPrefixes) {

@@ -20,8 +20,10 @@ TEST(RangeScale, ValuesPerCellOrCellsPerValue) {
         {5, 50, 10, 50},                  // fewer: ten cells each
         {7, 50, 7, 49},                   // cells left over stay outside the slider
         {50, 50, 1, 50},
+        {100, 50, 2, 50},                 // two to a cell fill the width, no cell more
+        {102, 50, 3, 34},
         {4294967296LL, 74, 58040099, 74},  // every int: the range does not fit in one
-        {3, 0, 3, 2},                     // no room at all still gives one column
+        {3, 0, 3, 1},                     // no room at all still gives one column
     };
     for (const auto& c : cases) {
         tvl_range_scale scale = tvl_range_scale_for(c.range, c.usable);
@@ -38,8 +40,13 @@ TEST(RangeScale, FilledCellsFromTheLowestToTheHighestValue) {
     const tvl_range_scale spread = tvl_range_scale_for(5, 50);
     EXPECT_EQ(tvl_range_filled(spread, 5, 0), 10);
     EXPECT_EQ(tvl_range_filled(spread, 5, 4), 50);
+    // One cell to a value: the lowest fills one, the highest all of them.
     const tvl_range_scale even = tvl_range_scale_for(50, 50);
-    EXPECT_EQ(tvl_range_filled(even, 50, 49), 49);
+    EXPECT_EQ(tvl_range_filled(even, 50, 0), 1);
+    EXPECT_EQ(tvl_range_filled(even, 50, 49), 50);
+    const tvl_range_scale pairs = tvl_range_scale_for(100, 50);
+    EXPECT_EQ(tvl_range_filled(pairs, 100, 0), 1);
+    EXPECT_EQ(tvl_range_filled(pairs, 100, 99), 50);
     const tvl_range_scale every_int = tvl_range_scale_for(4294967296LL, 74);
     EXPECT_EQ(tvl_range_filled(every_int, 4294967296LL, 4294967295LL), 74);
 }
