@@ -1,4 +1,6 @@
 // Where boxes go on the screen and whether they fit.
+#include <algorithm>
+
 #include "front/settings.h"
 #include "screen/exit.h"
 #include "screen/windows.h"
@@ -7,12 +9,15 @@ int tvl_screen_lines() { return LINES > 0 ? LINES : tavlet_state.screen_height; 
 
 int tvl_screen_columns() { return COLS > 0 ? COLS : tavlet_state.screen_width; }
 
+// A box that leaves no room for its shadow starts at the screen's edge: a
+// negative position would make curses refuse the window, while the shadow
+// is drawn only where it falls on the screen.
 int tvl_centered_row(int screen_lines, bool shadow, int height) {
-    return (screen_lines - (shadow ? 1 : 0) - height) / 2;
+    return std::max((screen_lines - (shadow ? 1 : 0) - height) / 2, 0);
 }
 
 int tvl_centered_column(int screen_columns, bool shadow, int width) {
-    return (screen_columns - (shadow ? 2 : 0) - width) / 2;
+    return std::max((screen_columns - (shadow ? 2 : 0) - width) / 2, 0);
 }
 
 int tvl_center_row(int height) {

@@ -398,3 +398,29 @@ TEST(MsgBoxTrace, OverriddenNoOkIsTracedBeforeTheArguments) {
 
 }  // namespace
 }  // namespace tavlet::e2e
+
+namespace tavlet::e2e {
+namespace {
+
+// On a screen as narrow as the button row, the box fills the width and its
+// shadow falls off the edge: the box is drawn at column 0, not refused.
+TEST(Sizes, ABoxAsWideAsANarrowScreenIsDrawnAtItsEdge) {
+    const std::pair<std::vector<std::string>, std::string> boxes[] = {
+        {{"--menu", "Pick", "0", "0", "0", "a", "one", "b", "two"}, "<Cancel>"},
+        {{"--checklist", "Pick", "0", "0", "0", "a", "one", "on"}, "<Cancel>"},
+        {{"--inputbox", "Name", "0", "0"}, "<Cancel>"},
+        {{"--yesno", "Sure?", "0", "0"}, "< No  >"},
+    };
+    for (const auto& [box, last_button] : boxes) {
+        Process run = start(box, on_terminal().with_size(24, 20));
+        ASSERT_TRUE(run.wait_for_text(last_button)) << box[0];
+        const int buttons = run.find_text(last_button)->row;
+        EXPECT_EQ(run.cell(buttons - 1, 0).text, "├") << box[0] << "\n" << run.screen_dump();
+        run.send_key(key::escape);
+        ExitResult result = finish(run);
+        EXPECT_EQ(result.status, 255) << box[0] << "\n" << result;
+    }
+}
+
+}  // namespace
+}  // namespace tavlet::e2e

@@ -44,7 +44,9 @@ TEST_F(placement, CentresLeavingRoomForTheShadow) {
         {24, 80, false, 10, 30, 7, 25},
         {24, 80, true, 23, 78, 0, 0},
         {25, 81, true, 11, 31, 6, 24},  // odd remainders round down
-        {24, 80, true, 30, 90, -3, -6},  // too big: division truncates toward zero
+        {24, 80, true, 24, 80, 0, 0},    // no room for the shadow: at the edge, not off it
+        {24, 20, true, 10, 19, 6, 0},
+        {24, 80, true, 30, 90, 0, 0},    // too big: still never a negative position
     };
     for (const auto &c : cases) {
         EXPECT_EQ(tvl_centered_row(c.lines, c.shadow, c.height), c.row)
