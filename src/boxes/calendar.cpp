@@ -9,7 +9,7 @@
 
 #include "boxes/buttons.h"
 #include "boxes/picker.h"
-#include "boxes/progressbox.h"
+#include "boxes/command_pipe.h"
 #include "config/trace.h"
 #include "front/options.h"
 #include "front/result.h"
@@ -116,7 +116,7 @@ int query_number(const char *command) {
             if (!tvl_parse_int(line, 0, &value)) value = -1;
         }
     }
-    fclose(stream);
+    tvl_pclose(stream, true);
     return value;
 }
 

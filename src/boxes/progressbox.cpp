@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "boxes/buttons.h"
+#include "boxes/command_pipe.h"
 #include "config/trace.h"
 #include "front/argv_split.h"
 #include "front/settings.h"
@@ -352,52 +353,9 @@ int tavlet_prgbox(const char *title, const char *text, const char *command, int 
     FILE *stream = tvl_popen(command, "r");
     if (stream == nullptr) tvl_fatal("pipe open failed: %s", command);
     int result = tvl_progressbox(title, text, height, width, pause, stream);
-    // The child is not waited for: a command that outlives its output does
-    // not hold the box.
-    fclose(stream);
+    // A command that outlives its output does not hold the box: it is
+    // reaped later, once it has ended.
+    tvl_pclose(stream, false);
     sigaction(SIGCHLD, &previous, nullptr);
     return result;
-}
-
-FILE *tvl_popen(const char *command, const char *mode) {
-    const bool reading = mode[0] == 'r';
-    if (!reading && mode[0] != 'w') return nullptr;
-    int ends[2];
-    if (pipe(ends) < 0) return nullptr;
-    // The child traces its argument split: what the trace holds so far must
-    // not be written a second time from the child's copy of the buffer.
-    if (tavlet_state.trace_output != nullptr) fflush(tavlet_state.trace_output);
-    pid_t child = fork();
-    if (child < 0) {
-        close(ends[0]);
-        close(ends[1]);
-        return nullptr;
-    }
-    if (child > 0) {
-        const int kept = reading ? ends[0] : ends[1];
-        close(reading ? ends[1] : ends[0]);
-        FILE *stream = fdopen(kept, mode);
-        if (stream == nullptr) close(kept);
-        return stream;
-    }
-    if (reading) {
-        if (ends[1] != STDOUT_FILENO) {
-            dup2(ends[1], STDOUT_FILENO);
-            close(ends[1]);
-        }
-        dup2(STDOUT_FILENO, STDERR_FILENO);
-        close(ends[0]);
-    } else {
-        if (ends[0] != STDIN_FILENO) {
-            dup2(ends[0], STDIN_FILENO);
-            close(ends[0]);
-        }
-        close(ends[1]);
-        close(STDERR_FILENO);
-    }
-    // The command goes to the shell exactly as the script wrote it: wrapping
-    // it in quotes and splitting it again would change any command that
-    // holds quotes or backslashes.
-    execlp("sh", "sh", "-c", command, static_cast<char *>(nullptr));
-    _exit(127);
 }
