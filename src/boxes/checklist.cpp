@@ -26,10 +26,6 @@
 
 namespace {
 
-// The k-th character is shown in the mark of an item in state k.
-constexpr const char marks[] = " *";
-constexpr int mark_states = sizeof marks - 1;
-
 // Rows the box needs besides its prompt and list: the list frame, a spare
 // row, the button rule, the buttons and the box frame's bottom.
 constexpr int check_box_rows = 5;
@@ -81,7 +77,7 @@ void draw_item(const check_layout &layout, const tvl_list_item &item, int row, b
 
     wmove(list, row, layout.check_x);
     wattrset(list, tvl_attr(selected ? TVL_CHECK_SELECTED : TVL_CHECK));
-    const int state = std::clamp(item.state, 0, mark_states - 1);
+    const int state = std::clamp(item.state, 0, tvl_mark_states - 1);
     wprintw(list, layout.check_flag ? "[%c]" : "(%c)", layout.marks[state]);
     wattrset(list, tvl_attr(TVL_MENUBOX));
     waddch(list, ' ');
@@ -143,7 +139,7 @@ check_layout lay_out(const check_request &request, int index, int button, tvl_li
     layout.use_height = tvl_list_rows(box.height, box.prompt_row, fixed || drop != 0);
     layout.items = request.items;
     layout.item_no = item_no;
-    layout.marks = marks;
+    layout.marks = tvl_marks;
     layout.list = tvl_list_window_open(layout.box, layout.box_y + 1, layout.box_x + 1, &layout.use_height,
                                        &layout.use_width);
     tvl_list_frame(layout.box, layout.box_y, layout.box_x, layout.use_height, layout.use_width);
@@ -210,7 +206,7 @@ bool tvl_check_toggle(tvl_list_item *items, int item_no, int index, int check) {
     if (index < 0 || index >= item_no) return false;
     tvl_list_item &item = items[index];
     if (check) {
-        item.state = (item.state + 1) % mark_states;
+        item.state = (item.state + 1) % tvl_mark_states;
         return false;
     }
     for (int i = 0; i < item_no; ++i)

@@ -13,6 +13,10 @@
 #include "screen/list_item.h"
 #include "screen/scroll.h"
 
+// The k-th character is shown in the mark of an item in state k.
+inline constexpr char tvl_marks[] = " *";
+inline constexpr int tvl_mark_states = sizeof tvl_marks - 1;
+
 struct tvl_mark_list_hooks {
     std::function<WINDOW *()> box;                        // the box window now
     std::function<void()> place_cursor;                   // before each key, list focused

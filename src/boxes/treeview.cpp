@@ -26,10 +26,6 @@
 
 namespace {
 
-// The k-th character is shown in the mark of an item in state k.
-constexpr const char marks[] = " *";
-constexpr int mark_states = sizeof marks - 1;
-
 // Rows the box needs besides its prompt and its list.
 constexpr int tree_box_rows = 6;
 // The mark, as "(*)", and the blank after it.
@@ -94,7 +90,7 @@ void draw_item(const tvl_treeview_layout &layout, int index, int row, bool selec
         for (int i = 0; i < layout.use_width; ++i) waddch(list, ' ');
 
     wattrset(list, tvl_attr(selected ? TVL_CHECK_SELECTED : TVL_CHECK));
-    const int state = std::clamp(item.state, 0, mark_states - 1);
+    const int state = std::clamp(item.state, 0, tvl_mark_states - 1);
     const char mark[] = {layout.check_flag ? '[' : '(', layout.marks[state], layout.check_flag ? ']' : ')'};
     for (int i = 0; i < 3; ++i) put_cell(list, row, layout.check_x + i, static_cast<unsigned char>(mark[i]));
 
@@ -157,7 +153,7 @@ tvl_treeview_layout lay_out(const tree_request &request, int index, int button, 
     layout.items = request.items;
     layout.item_no = item_no;
     layout.depths = request.depths;
-    layout.marks = marks;
+    layout.marks = tvl_marks;
     layout.list = tvl_list_window_open(layout.box, layout.box_y + 1, layout.box_x + 1, &layout.use_height,
                                        &layout.use_width);
     tvl_list_frame(layout.box, layout.box_y, layout.box_x, layout.use_height, layout.use_width);

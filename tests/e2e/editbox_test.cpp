@@ -13,38 +13,6 @@
 namespace tavlet::e2e {
 namespace {
 
-// Files made for one test in a directory of their own, removed afterwards.
-class Files {
-public:
-    Files() {
-        char name[] = "/tmp/tavlet-editbox-e2e-XXXXXX";
-        if (mkdtemp(name) != nullptr) dir_ = name;
-    }
-    ~Files() {
-        for (const std::string& path : made_) unlink(path.c_str());
-        if (!dir_.empty()) rmdir(dir_.c_str());
-    }
-    Files(const Files&) = delete;
-    Files& operator=(const Files&) = delete;
-
-    const std::string& dir() const { return dir_; }
-    std::string write(const std::string& name, const std::string& contents) {
-        const std::string path = dir_ + "/" + name;
-        if (FILE* file = fopen(path.c_str(), "wb")) {
-            fwrite(contents.data(), 1, contents.size(), file);
-            fclose(file);
-        }
-        made_.push_back(path);
-        return path;
-    }
-
-private:
-    std::string dir_;
-    std::vector<std::string> made_;
-};
-
-
-
 std::string numbered_lines(int count) {
     std::string text;
     for (int i = 1; i <= count; ++i) text += "line " + std::to_string(i) + "\n";

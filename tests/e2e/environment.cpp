@@ -2,7 +2,9 @@
 // deadlines, the private terminfo entry, the environment, sanitizer logs.
 #include "run_state.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -122,6 +124,36 @@ std::string tavlet_binary() {
 bool under_emulation() { return !launcher_words().empty(); }
 
 Options on_terminal() { return Options().with_stdout_on_terminal(); }
+
+namespace {
+
+void store(const std::string& path, const std::string& contents, int mode) {
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | mode, 0600);
+    if (fd < 0) return;
+    EXPECT_EQ(::write(fd, contents.data(), contents.size()), static_cast<ssize_t>(contents.size()));
+    close(fd);
+}
+
+}  // namespace
+
+Files::Files() {
+    char name[] = "/tmp/tavlet-e2e-files-XXXXXX";
+    if (mkdtemp(name) != nullptr) dir_ = name;
+}
+
+Files::~Files() {
+    for (const std::string& path : made_) unlink(path.c_str());
+    if (!dir_.empty()) rmdir(dir_.c_str());
+}
+
+std::string Files::write(const std::string& name, const std::string& contents) {
+    const std::string path = dir_ + "/" + name;
+    store(path, contents, O_TRUNC);
+    made_.push_back(path);
+    return path;
+}
+
+void Files::append(const std::string& path, const std::string& contents) { store(path, contents, O_APPEND); }
 
 ExitResult finish(Process& run) {
     ExitResult result = run.wait_exit();

@@ -290,6 +290,25 @@ Options on_terminal();
 // (a failure shows the screen).
 ExitResult finish(Process& run);
 
+// Files made for one test in a directory of their own, removed with it.
+class Files {
+public:
+    Files();
+    ~Files();
+    Files(const Files&) = delete;
+    Files& operator=(const Files&) = delete;
+
+    const std::string& dir() const { return dir_; }
+    // Writes a new file of the directory; returns its path.
+    std::string write(const std::string& name, const std::string& contents);
+    // Adds to the end of a file, as a program writing a log would.
+    static void append(const std::string& path, const std::string& contents);
+
+private:
+    std::string dir_;
+    std::vector<std::string> made_;
+};
+
 // True when tavlet runs through TAVLET_TEST_LAUNCHER (the armhf build under
 // qemu-arm).
 bool under_emulation();

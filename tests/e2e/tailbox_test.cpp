@@ -16,40 +16,6 @@
 namespace tavlet::e2e {
 namespace {
 
-// Files made for one test in a directory of their own, removed afterwards.
-class Files {
-public:
-    Files() {
-        char name[] = "/tmp/tavlet-tailbox-e2e-XXXXXX";
-        if (mkdtemp(name) != nullptr) dir_ = name;
-    }
-    ~Files() {
-        for (const std::string& path : made_) unlink(path.c_str());
-        if (!dir_.empty()) rmdir(dir_.c_str());
-    }
-    Files(const Files&) = delete;
-    Files& operator=(const Files&) = delete;
-
-    std::string write(const std::string& name, const std::string& contents) {
-        const std::string path = dir_ + "/" + name;
-        store(path, contents, O_TRUNC);
-        made_.push_back(path);
-        return path;
-    }
-    static void append(const std::string& path, const std::string& contents) { store(path, contents, O_APPEND); }
-
-private:
-    static void store(const std::string& path, const std::string& contents, int mode) {
-        const int fd = open(path.c_str(), O_WRONLY | O_CREAT | mode, 0600);
-        if (fd < 0) return;
-        EXPECT_EQ(::write(fd, contents.data(), contents.size()), static_cast<ssize_t>(contents.size()));
-        close(fd);
-    }
-
-    std::string dir_;
-    std::vector<std::string> made_;
-};
-
 std::string numbered_lines(int first, int last) {
     std::string text;
     for (int i = first; i <= last; ++i) text += "line " + std::to_string(i) + "\n";
