@@ -30,13 +30,6 @@ std::vector<std::string> fruit(std::vector<std::string> options = {}, std::vecto
     return args;
 }
 
-std::string joined(const std::vector<std::string>& words) {
-    std::string text;
-    for (const auto& word : words) text += word + " ";
-    return text;
-}
-
-
 // Waits for the box to be drawn with its cursor on the buttons or a list.
 testing::AssertionResult drawn(Process& run, std::string_view text) {
     if (auto shown = run.wait_for_text(text); !shown) return shown;

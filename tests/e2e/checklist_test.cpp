@@ -38,13 +38,6 @@ std::vector<std::string> fruit(std::vector<std::string> options = {}, const char
 
 const std::vector<std::string> all_off(10, "off");
 
-std::string joined(const std::vector<std::string>& words) {
-    std::string text;
-    for (const auto& word : words) text += word + " ";
-    return text;
-}
-
-
 // Waits for the box to be drawn with its cursor on the buttons or the list.
 testing::AssertionResult drawn(Process& run, std::string_view text) {
     if (auto shown = run.wait_for_text(text); !shown) return shown;
@@ -193,10 +186,8 @@ TEST(Checklist, AnswerHoldsTheTagsThatAreOnAsTheOptionsAsk) {
 // A key the configuration file binds to a button's action presses that
 // button, also under --no-ok.
 TEST(Checklist, KeyBoundToAButtonPressesIt) {
-    char dir[] = "/tmp/tavlet-e2e-checklist-XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    const std::string rc = std::string(dir) + "/rc";
-    std::ofstream(rc) << "bindkey checklist F5 HELP\n";
+    Files files;
+    const std::string rc = files.write("rc", "bindkey checklist F5 HELP\n");
     for (const std::vector<std::string>& options : {std::vector<std::string>{}, {"--no-ok"}}) {
         std::vector<std::string> args = options;
         args.push_back("--help-button");
@@ -207,8 +198,6 @@ TEST(Checklist, KeyBoundToAButtonPressesIt) {
         EXPECT_EQ(result.status, 2) << joined(options);
         EXPECT_EQ(result.stderr_text, "HELP banana") << joined(options);
     }
-    std::remove(rc.c_str());
-    rmdir(dir);
 }
 
 TEST(Checklist, NoButtonForTheFocusEndsWithError) {

@@ -125,6 +125,12 @@ bool under_emulation() { return !launcher_words().empty(); }
 
 Options on_terminal() { return Options().with_stdout_on_terminal(); }
 
+std::string joined(const std::vector<std::string>& words) {
+    std::string text;
+    for (const auto& word : words) text += word + " ";
+    return text;
+}
+
 namespace {
 
 void store(const std::string& path, const std::string& contents, int mode) {

@@ -14,12 +14,6 @@
 namespace tavlet::e2e {
 namespace {
 
-std::string joined(const std::vector<std::string>& words) {
-    std::string text;
-    for (const auto& word : words) text += word + " ";
-    return text;
-}
-
 // Two editable fields and a display-only one, automatic size.
 std::vector<std::string> account_form(std::vector<std::string> options = {}) {
     std::vector<std::string> args = std::move(options);

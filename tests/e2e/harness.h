@@ -290,6 +290,9 @@ Options on_terminal();
 // (a failure shows the screen).
 ExitResult finish(Process& run);
 
+// Words joined with a blank after each, for failure messages.
+std::string joined(const std::vector<std::string>& words);
+
 // Files made for one test in a directory of their own, removed with it.
 class Files {
 public:

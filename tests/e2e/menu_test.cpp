@@ -26,13 +26,6 @@ std::vector<std::string> fruit_menu(std::vector<std::string> options = {}, std::
     return args;
 }
 
-std::string joined(const std::vector<std::string>& words) {
-    std::string text;
-    for (const auto& word : words) text += word + " ";
-    return text;
-}
-
-
 // The selected tag is yellow on blue with its first letter red, the
 // selected text white on blue; other rows are black on white.
 testing::AssertionResult highlighted(const Process& run, int row, int tag_col, int text_col) {
@@ -268,10 +261,8 @@ TEST(Menu, ClicksMoveTheHighlightPressButtonsAndPage) {
 // A key the configuration file binds to a button's action presses that
 // button, also under --no-ok.
 TEST(Menu, KeyBoundToAButtonPressesIt) {
-    char dir[] = "/tmp/tavlet-e2e-menu-XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    const std::string rc = std::string(dir) + "/rc";
-    std::ofstream(rc) << "bindkey menubox F5 HELP\n";
+    Files files;
+    const std::string rc = files.write("rc", "bindkey menubox F5 HELP\n");
     for (const std::vector<std::string>& options : {std::vector<std::string>{}, {"--no-ok"}}) {
         std::vector<std::string> args = options;
         args.push_back("--help-button");
@@ -282,8 +273,6 @@ TEST(Menu, KeyBoundToAButtonPressesIt) {
         EXPECT_EQ(result.status, 2) << joined(options);
         EXPECT_EQ(result.stderr_text, "HELP banana") << joined(options);
     }
-    std::remove(rc.c_str());
-    rmdir(dir);
 }
 
 TEST(Menu, ClickUnderTheLastItemBeeps) {
@@ -348,7 +337,6 @@ TEST(Menu, ChainedMenusAreSeparatedByATab) {
     ExitResult result = finish(run);
     EXPECT_EQ(result.stderr_text, "b\tc");
 }
-
 
 TEST(Menu, ColumnSeparatorLinesUpTheItemTexts) {
     Process run = start({"--column-separator", "|", "--menu", "m", "0", "0", "0", "t1", "a|bb|c", "t2", "aaa|b|cc"},

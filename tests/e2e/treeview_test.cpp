@@ -14,12 +14,6 @@
 namespace tavlet::e2e {
 namespace {
 
-std::string joined(const std::vector<std::string>& words) {
-    std::string text;
-    for (const auto& word : words) text += word + " ";
-    return text;
-}
-
 // A small file system: the tags are paths, the texts the names shown.
 // /etc and /usr start on.
 std::vector<std::string> tree(std::vector<std::string> options = {},
@@ -44,7 +38,6 @@ const std::vector<std::string> all_off(6, "off");
 constexpr int top_row = 7;
 constexpr int mark_col = 31;
 constexpr int tree_col = 34;
-
 
 // Waits for the box to be drawn with its cursor on the buttons or the list.
 testing::AssertionResult drawn(Process& run, std::string_view text) {
