@@ -42,7 +42,6 @@ constexpr int smallest_width = columns_outside_area + 1;
 constexpr int area_click = KEY_MAX;
 // Passed for the selected button while the text has the focus.
 constexpr int no_button = 99;
-constexpr int escape_key = 27;
 
 struct edit_layout {
     WINDOW *box;

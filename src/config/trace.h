@@ -10,7 +10,7 @@ void tvl_trace_open(const char *path);
 bool tvl_trace_is_open();
 
 void tvl_trace_msg(const char *format, ...) __attribute__((format(printf, 1, 2)));
-void tvl_trace_vmsg(const char *format, va_list args);
+void tvl_trace_vmsg(const char *format, va_list args) __attribute__((format(printf, 1, 0)));
 
 // "#%14s = text", continuation lines "#+" and 13 blanks; null shows "<NULL>".
 void tvl_trace_2s(const char *name, const char *text);

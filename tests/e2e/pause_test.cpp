@@ -29,12 +29,15 @@ TEST(Pause, CountsDownWithAShrinkingBarAndEndsWithOk) {
     EXPECT_FALSE(run.cursor_visible());
     EXPECT_EQ(reversed_run(run, 10, 33), 12) << run.screen_dump();
     // The whole row may arrive in pieces: wait for the count and the bar.
-    for (const auto& [count, bar] : {std::pair{"  1 ", 6}, std::pair{"  0 ", 0}})
+    for (const auto& step : {std::pair{"  1 ", 6}, std::pair{"  0 ", 0}}) {
+        const char *count = step.first;
+        int bar = step.second;
         ASSERT_TRUE(run.wait_until(
             [&](const Process& p) {
                 return p.row_text(10).find(count) != std::string::npos && reversed_run(p, 10, 33) == bar;
             },
             std::string(count) + " over a bar of " + std::to_string(bar)));
+    }
     ExitResult result = finish(run);
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.stderr_text, "");
