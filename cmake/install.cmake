@@ -39,12 +39,12 @@ set(CPACK_PACKAGE_NAME tavlet)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "tavlet developers <tavlet@localhost>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "boxes for shell scripts on a text terminal")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "boxes for shell scripts on a text terminal
- tavlet puts a box on the terminal for a shell script and hands the user's
- answer back: message and yes/no boxes, input and password lines, menus,
- checklists, forms, gauges, file viewers, pickers and more. The exit status
- tells which button ended the box; the answer text goes to standard error,
- standard output or a chosen descriptor.")
+# CPack puts the summary first and indents these lines.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "tavlet puts a box on the terminal for a shell script and hands the user's
+answer back: message and yes/no boxes, input and password lines, menus,
+checklists, forms, gauges, file viewers, pickers and more. The exit status
+tells which button ended the box; the answer text goes to standard error,
+standard output or a chosen descriptor.")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
