@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian packages of tavlet for amd64 and, cross-compiled, for
 # armhf, and checks them:
+#   - the install rules stage every file with DESTDIR and --prefix /usr;
 #   - the amd64 package is unpacked with dpkg -x into a scratch root: every
 #     file is where it belongs, the installed program runs --version, and
 #     the installed manual page and completion are usable;
@@ -88,6 +89,14 @@ rm -rf "$OUT"
 mkdir -p "$OUT"
 
 build_package "$ROOT/build-package-amd64"
+# The install rules by themselves, staged with DESTDIR as a packager would.
+say "cmake --install with DESTDIR"
+rm -rf "$OUT/root-install"
+DESTDIR=$OUT/root-install cmake --install "$ROOT/build-package-amd64" --prefix /usr >/dev/null
+for file in "${INSTALLED[@]}"; do
+    [[ -f $OUT/root-install/$file ]] || die "cmake --install did not install /$file"
+done
+check_version "cmake --install" "$("$OUT/root-install/usr/bin/tavlet" --version)"
 deb=$OUT/tavlet_${VERSION}_amd64.deb
 [[ -f $deb ]] || die "no $deb"
 root=$OUT/root-amd64
