@@ -3,7 +3,10 @@
 # installed with apt-get; otherwise the exact apt-get line is printed and the
 # script fails. Sourced by run.sh and test.sh.
 
-TAVLET_PACKAGES=(cmake make g++ pkg-config ncurses-bin libncurses-dev libgtest-dev libvterm-dev libbenchmark-dev)
+# groff-base and man-db check the manual page; dpkg-dev (dpkg-shlibdeps)
+# makes the Debian package.
+TAVLET_PACKAGES=(cmake make g++ pkg-config ncurses-bin libncurses-dev libgtest-dev libvterm-dev libbenchmark-dev
+    groff-base man-db dpkg-dev)
 
 tavlet_missing_packages() {
     local missing=() pkg
@@ -28,9 +31,11 @@ tavlet_ensure_deps() {
 }
 
 # Configures and builds into $1 with the extra CMake arguments that follow.
+# With TAVLET_BUILD_PROGRESS=1 CMake's progress goes to standard error.
 tavlet_build() {
-    local dir=$1
+    local dir=$1 log=/dev/null
     shift
-    cmake -S "$TAVLET_ROOT" -B "$dir" "$@" >/dev/null || return 1
-    cmake --build "$dir" -j "$(nproc)" -- --no-print-directory >/dev/null || cmake --build "$dir" -j 1
+    [ "${TAVLET_BUILD_PROGRESS:-0}" = 1 ] && log=/dev/stderr
+    cmake -S "$TAVLET_ROOT" -B "$dir" "$@" >"$log" || return 1
+    cmake --build "$dir" -j "$(nproc)" -- --no-print-directory >"$log" || cmake --build "$dir" -j 1
 }

@@ -7,8 +7,16 @@ TAVLET_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 tavlet_ensure_deps
 # Its own build directory: the test build keeps its tests configured.
 BUILD=${TAVLET_BUILD:-$TAVLET_ROOT/build-run}
-tavlet_build "$BUILD" -DTAVLET_TESTS=OFF -DTAVLET_BENCH=OFF
 TAVLET=$BUILD/tavlet
+# The build's progress is shown on a terminal; when standard error is caught
+# (a script reading tavlet's answer from it) the build stays quiet.
+if [ -t 2 ]; then
+    echo "Building tavlet in $BUILD ..." >&2
+    TAVLET_BUILD_PROGRESS=1 tavlet_build "$BUILD" -DTAVLET_TESTS=OFF -DTAVLET_BENCH=OFF
+    echo "Built $TAVLET" >&2
+else
+    tavlet_build "$BUILD" -DTAVLET_TESTS=OFF -DTAVLET_BENCH=OFF
+fi
 
 if [ $# -gt 0 ]; then
     exec "$TAVLET" "$@"

@@ -143,6 +143,8 @@ struct tvl_option {
     size_t field;       // offset of the field in its record
     int kinds;          // tvl_option_kind bits
     const char *arg_text;  // shown by --help; null hides the option
+    // One line for the manual page; --help does not print it.
+    const char *description;
 };
 
 extern const tvl_option tvl_options[];

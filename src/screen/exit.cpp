@@ -68,6 +68,12 @@ const char *tvl_exitcode_name(int code) {
     return "?";
 }
 
+const char *tvl_exit_variable(int code) {
+    for (const auto &row : exit_overrides)
+        if (row.code == code) return row.variable;
+    return nullptr;
+}
+
 int tvl_mapped_status(int status) {
     if (!apply_override(&status) && status == TVL_ITEM_HELP) {
         status = TVL_HELP;

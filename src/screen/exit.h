@@ -17,6 +17,9 @@ enum tvl_exit_code {
 // Name of an exit code for traces ("OK", "CANCEL", ...), "?" when unknown.
 const char *tvl_exitcode_name(int code);
 
+// The TAVLET_* variable that overrides an exit status, null when none.
+const char *tvl_exit_variable(int code);
+
 // Exit status after the TAVLET_* overrides; ITEM_HELP falls back to HELP.
 int tvl_mapped_status(int status);
 
