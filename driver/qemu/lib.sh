@@ -15,6 +15,7 @@ started=$(date +%s)
 say() { echo "kernel-test: $*"; }
 die() { echo "kernel-test: error: $*" >&2; exit 1; }
 
+host_passed=0
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -23,10 +24,11 @@ apt_get() {
 		apt-get -q -o DPkg::Lock::Timeout=300 "$@"
 }
 
-# Runs "make" for the module in $work/module with the given arguments and
-# fails on any warning or error: the module must build warning-free.
-build_module_in() { # runner make-arguments...
-	local log="$work/build.log"
+# Runs the given build command and fails on any warning or error: the
+# module must build warning-free.  Counts as the check of that name.
+build_module_in() { # check-name command...
+	local name=$1 log="$work/build.log"
+	shift
 	if ! "$@" >"$log" 2>&1; then
 		cat "$log"
 		die "module build failed"
@@ -35,12 +37,19 @@ build_module_in() { # runner make-arguments...
 		cat "$log"
 		die "module build is not warning-free"
 	fi
+	host_check_ok "$name"
 }
 
 copy_module_sources() { # destination
 	rm -rf "$1"
 	mkdir -p "$1"
 	cp "$driver/dummy.c" "$driver/Kbuild" "$driver/Makefile" "$1/"
+}
+
+# A check made here rather than in the booted machine; counted with its.
+host_check_ok() { # name
+	echo "KTEST ok $1"
+	host_passed=$((host_passed + 1))
 }
 
 # The initramfs: a static busybox, the ktest helper, the module and ./init.
@@ -80,6 +89,7 @@ boot_and_report() { # qemu command line...
 	fi
 	passed=$(echo "$done_line" | sed -n 's/.*pass=\([0-9]*\).*/\1/p')
 	failed=$(echo "$done_line" | sed -n 's/.*fail=\([0-9]*\).*/\1/p')
+	passed=$((passed + host_passed))
 	trouble=$(console_trouble "$console")
 	if [ -n "$trouble" ]; then
 		echo "KTEST FAIL console-clean:"

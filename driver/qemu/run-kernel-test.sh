@@ -96,7 +96,7 @@ build_module() { # version
 	local root="$cache/root/$1"
 	copy_module_sources "$work/module"
 	say "cross-building dummy.ko"
-	build_module_in make -C "$work/module" KDIR="$root/usr/src/linux-headers-$1" \
+	build_module_in build-warning-free make -C "$work/module" KDIR="$root/usr/src/linux-headers-$1" \
 		ARCH=arm CROSS_COMPILE=arm-linux-gnueabihf-
 	arm-linux-gnueabihf-gcc -static -O2 -std=gnu11 -Wall -Wextra -Werror \
 		-o "$work/ktest" "$here/ktest.c"

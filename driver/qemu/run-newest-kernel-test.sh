@@ -135,10 +135,83 @@ build_module() { # version
 	copy_module_sources "$tree$build"
 	cp "$here/ktest.c" "$tree$build/"
 	say "building dummy.ko against $1 ($(in_tree gcc -dumpfullversion))"
-	build_module_in in_tree make -C "$build" KDIR="/usr/src/linux-headers-$1" W=1
+	build_module_in build-warning-free in_tree make -C "$build" KDIR="/usr/src/linux-headers-$1" W=1
 	in_tree gcc -static -O2 -std=gnu11 -Wall -Wextra -Werror \
 		-o "$build/ktest" "$build/ktest.c"
 	cp "$tree$build/dummy.ko" "$tree$build/ktest" "$work/"
+}
+
+# The two ways of installing the module on a running system: the
+# modules_install target into a staging root, and DKMS with dkms.conf.
+install_checks() { # version
+	local build=/tmp/dummy-build stage=/tmp/dummy-stage
+	rm -rf "$tree$stage"
+	in_tree make -C "$build" KDIR="/usr/src/linux-headers-$1" INSTALL_MOD_PATH="$stage" \
+		modules_install >"$work/install.log" 2>&1 || { cat "$work/install.log"; die "modules_install failed"; }
+	ls "$tree$stage/lib/modules/$1/updates/"dummy.ko* >/dev/null 2>&1 ||
+		die "modules_install put no dummy.ko under lib/modules/$1/updates"
+	host_check_ok modules-install
+
+	local dkms_version
+	dkms_version=$(sed -n 's/^PACKAGE_VERSION="\(.*\)"$/\1/p' "$driver/dkms.conf")
+	tree_apt install -y --no-install-recommends dkms kmod >/dev/null || die "installing dkms in the tree failed"
+	in_tree dkms remove "dummy/$dkms_version" --all >/dev/null 2>&1 || true
+	copy_module_sources "$tree/usr/src/dummy-$dkms_version"
+	cp "$driver/dkms.conf" "$tree/usr/src/dummy-$dkms_version/"
+	in_tree dkms install -k "$1" "dummy/$dkms_version" >"$work/dkms.log" 2>&1 ||
+		{ cat "$work/dkms.log"; die "dkms install failed"; }
+	[ -e "$tree/lib/modules/$1/updates/dkms/dummy.ko" ] || ls "$tree/lib/modules/$1/updates/dkms/"dummy.ko* >/dev/null 2>&1 ||
+		{ cat "$work/dkms.log"; die "dkms installed no dummy.ko for $1"; }
+	in_tree dkms remove "dummy/$dkms_version" --all >/dev/null 2>&1 || true
+	host_check_ok dkms-install
+}
+
+# Debian serves no armhf headers of the newest kernels, so the module is
+# compiled for 32-bit ARM against that kernel's source, prepared for the
+# generic ARMv7 configuration (multi_v7_defconfig) with trixie's cross
+# compiler.  The prepared source is kept in the tree.  An archive without
+# the source package skips this step; a module that does not compile
+# warning-free fails it.
+arm_compile() { # version
+	local series
+	series=$(echo "$1" | cut -d. -f1,2)
+	local package=linux-source-$series src=/usr/src/linux-arm
+	if ! in_tree apt-cache show "$package" >/dev/null 2>&1; then
+		say "no $package in the archive: the 32-bit ARM compile is skipped"
+		return
+	fi
+	say "installing $package and the ARM cross compiler in the tree"
+	tree_apt install -y --no-install-recommends "$package" gcc-arm-linux-gnueabihf \
+		flex bison bc xz-utils >/dev/null || die "installing $package failed"
+	local source_version
+	source_version=$(in_tree dpkg-query -W -f '${Version}' "$package")
+	if [ "$(cat "$tree$src/.prepared" 2>/dev/null)" != "$source_version" ]; then
+		say "preparing $package $source_version for ARMv7"
+		rm -rf "$tree$src" "$tree/usr/src/linux-source-$series"
+		in_tree tar -xf "/usr/src/linux-source-$series.tar.xz" -C /usr/src \
+			--exclude='*/drivers/*.c' --exclude='*/sound/*.c' --exclude='*.rst' \
+			--exclude='*/tools/testing' || die "unpacking $package failed"
+		mv "$tree/usr/src/linux-source-$series" "$tree$src"
+		local arm="ARCH=arm CROSS_COMPILE=arm-linux-gnueabihf-"
+		if ! in_tree sh -c "cd $src && make -s $arm multi_v7_defconfig &&
+			scripts/config -d MODULE_SIG -d DEBUG_INFO_BTF &&
+			make -s $arm olddefconfig && make -s -j$(nproc) $arm modules_prepare" \
+			>"$work/prepare.log" 2>&1; then
+			tail -20 "$work/prepare.log"
+			die "preparing $package for ARMv7 failed"
+		fi
+		echo "$source_version" > "$tree$src/.prepared"
+	fi
+	local build=/tmp/dummy-build-arm
+	copy_module_sources "$tree$build"
+	say "compiling dummy.o for ARMv7 against $package $source_version"
+	# Only the object: without the kernel's symbol list the final link
+	# step would report every kernel service as unknown.
+	build_module_in arm-build-warning-free in_tree make -C "$src" M="$build" ARCH=arm \
+		CROSS_COMPILE=arm-linux-gnueabihf- W=1 dummy.o
+	in_tree arm-linux-gnueabihf-readelf -h "$build/dummy.o" | grep -q 'Machine: *ARM$' ||
+		die "dummy.o is not an ARM object"
+	host_check_ok "arm-object ($package $source_version)"
 }
 
 boot() { # version
@@ -158,4 +231,6 @@ version=$(pick_version)
 say "kernel $version"
 fetch_kernel "$version"
 build_module "$version"
+install_checks "$version"
+arm_compile "$version"
 boot "$version"
