@@ -113,7 +113,7 @@ fetch_kernel() { # version
 	say "fetching $package"
 	mkdir -p "$debs" "$tree/tmp/debs" "$cache/boot"
 	rm -f "$tree"/tmp/debs/*.deb
-	in_tree sh -c "cd /tmp/debs && apt-get -q download '$package'" >/dev/null ||
+	in_tree sh -c "cd /tmp/debs && apt-get -q -o APT::Sandbox::User=root download '$package'" >/dev/null ||
 		die "download of $package failed"
 	# boot/vmlinuz-V in older packages, usr/lib/modules/V/vmlinuz[.unsigned] in newer.
 	local deb member
@@ -129,7 +129,7 @@ fetch_kernel() { # version
 
 build_module() { # version
 	say "installing gcc and the headers of $1 in the tree"
-	tree_apt install -y --no-install-recommends gcc make libc6-dev busybox-static \
+	tree_apt install -y --no-install-recommends gcc make libc6-dev busybox-static xz-utils \
 		"linux-headers-$1" >/dev/null || die "installing the build tools in the tree failed"
 	local build=/tmp/dummy-build
 	copy_module_sources "$tree$build"
