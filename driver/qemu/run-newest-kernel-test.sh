@@ -5,7 +5,7 @@
 # software emulation and the same ./init and ktest helper as the ARM test,
 # and reads their results from the serial console.
 #
-# The kernel is the pinned DUMMY_KTEST_KERNEL (default below) when the
+# The kernel is the pinned DUMMY_KTEST_KERNEL (default set below) when the
 # archive still serves it, else the newest amd64 kernel it lists.  The trixie
 # tree is made once with debootstrap and kept in the cache (lib.sh); the
 # module and the helper are built inside it (its headers want trixie's gcc).
@@ -160,7 +160,7 @@ install_checks() { # version
 	cp "$driver/dkms.conf" "$tree/usr/src/dummy-$dkms_version/"
 	in_tree dkms install -k "$1" "dummy/$dkms_version" >"$work/dkms.log" 2>&1 ||
 		{ cat "$work/dkms.log"; die "dkms install failed"; }
-	[ -e "$tree/lib/modules/$1/updates/dkms/dummy.ko" ] || ls "$tree/lib/modules/$1/updates/dkms/"dummy.ko* >/dev/null 2>&1 ||
+	ls "$tree/lib/modules/$1/updates/dkms/"dummy.ko* >/dev/null 2>&1 ||
 		{ cat "$work/dkms.log"; die "dkms installed no dummy.ko for $1"; }
 	in_tree dkms remove "dummy/$dkms_version" --all >/dev/null 2>&1 || true
 	host_check_ok dkms-install
@@ -209,8 +209,9 @@ arm_compile() { # version
 	# step would report every kernel service as unknown.
 	build_module_in arm-build-warning-free in_tree make -C "$src" M="$build" ARCH=arm \
 		CROSS_COMPILE=arm-linux-gnueabihf- W=1 dummy.o
-	in_tree arm-linux-gnueabihf-readelf -h "$build/dummy.o" | grep -q 'Machine: *ARM$' ||
-		die "dummy.o is not an ARM object"
+	in_tree arm-linux-gnueabihf-readelf -h "$build/dummy.o" > "$work/arm-header.txt"
+	grep -qE 'Class: *ELF32$' "$work/arm-header.txt" && grep -qE 'Machine: *ARM$' "$work/arm-header.txt" ||
+		die "dummy.o is not a 32-bit ARM object"
 	host_check_ok "arm-object ($package $source_version)"
 }
 
