@@ -1,8 +1,8 @@
 #!/bin/bash
-# Real-kernel test of dummy.ko on 32-bit ARM: cross-builds the module against
-# Debian's 6.12 ARMv7 (armmp) headers, boots that kernel under
-# qemu-system-arm with a busybox initramfs made here, runs the checks of
-# ./init inside and reads their results from the serial console.
+# Real-kernel test of dummy.ko on 32-bit ARM: cross-builds the module
+# (warning-free, with W=1) against Debian's 6.12 ARMv7 (armmp) headers, boots
+# that kernel under qemu-system-arm with a busybox initramfs made here, runs
+# the checks of ./init inside and reads their results from the serial console.
 #
 # Run as root (it installs the cross compiler and qemu when missing).
 # Packages are fetched with apt-get download into a cache, never installed;
@@ -97,7 +97,7 @@ build_module() { # version
 	copy_module_sources "$work/module"
 	say "cross-building dummy.ko"
 	build_module_in build-warning-free make -C "$work/module" KDIR="$root/usr/src/linux-headers-$1" \
-		ARCH=arm CROSS_COMPILE=arm-linux-gnueabihf-
+		ARCH=arm CROSS_COMPILE=arm-linux-gnueabihf- W=1
 	arm-linux-gnueabihf-gcc -static -O2 -std=gnu11 -Wall -Wextra -Werror \
 		-o "$work/ktest" "$here/ktest.c"
 }
