@@ -76,9 +76,11 @@ console_trouble() { # console-log
 # $work/initramfs.gz), shows the checks it reported and returns 0 only
 # when all passed and the console shows no kernel trouble.
 boot_and_report() { # qemu command line...
-	local console="$work/console.log" status=0
+	local console="$work/console.log" status=0 booted
 	say "booting under $1 (at most ${boot_timeout}s)"
+	booted=$(date +%s)
 	timeout -k 10 "$boot_timeout" "$@" </dev/null >"$console" 2>&1 || status=$?
+	say "the machine ran $(( $(date +%s) - booted ))s"
 	tr -d '\r' < "$console" | grep -E '^(KTEST|KLOG)' || true
 	[ "$status" -ne 124 ] && [ "$status" -ne 137 ] || die "the machine did not finish within ${boot_timeout}s"
 	local done_line passed failed trouble
