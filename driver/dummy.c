@@ -18,8 +18,11 @@
 #include <linux/skbuff.h>
 #include <linux/u64_stats_sync.h>
 #include <linux/rtnetlink.h>
-#include <linux/version.h>
 #include <net/rtnetlink.h>
+/* Kernels with the per-device instance lock keep the lock-class helper here. */
+#if __has_include(<net/netdev_lock.h>)
+#include <net/netdev_lock.h>
+#endif
 
 #define DRV_NAME	"dummy"
 
@@ -112,10 +115,12 @@ static void dummy_setup(struct net_device *dev)
 	dev->min_mtu = 0;
 	dev->max_mtu = 0;
 
-#if LINUX_VERSION_CODE >= KERNEL_VERSION(6, 15, 0)
-	/* Have the core run the operations under the device's own lock. */
-	dev->request_ops_lock = true;
-#endif
+	/*
+	 * The core's per-device operations lock is not requested: the
+	 * operations need no lock of their own, and newer kernels warn about
+	 * (and later refuse) a device with that lock whose receive-mode
+	 * operation is the plain one this module provides.
+	 */
 }
 
 static int dummy_validate(struct nlattr *tb[], struct nlattr *data[],

@@ -4,9 +4,12 @@
  *   ktest newlink NAME|- [ADDRESS]   ask for a link of kind dummy; prints
  *                                    the kernel's answer (0 or -errno)
  *   ktest dellink NAME               delete a link; prints the answer
+ *   ktest setns NAME PID             move a link into the network namespace
+ *                                    of process PID; prints the answer
  *   ktest send IFNAME COUNT LENGTH   send COUNT raw Ethernet frames of
  *                                    LENGTH bytes on an AF_PACKET socket;
- *                                    prints how many were sent whole
+ *                                    prints how many were sent whole (a
+ *                                    send that fails ends the loop)
  *
  * ADDRESS is hex bytes separated by ':' and may have any number of bytes,
  * so wrong lengths can be asked for.  Every wait is bounded by an alarm.
@@ -25,7 +28,10 @@
 #include <unistd.h>
 
 #define ALARM_SECONDS 20
-#define FRAME_MAX 1514
+/* Sending past 4 GiB takes a while on an emulated CPU. */
+#define SEND_ALARM_SECONDS 150
+/* A frame of the largest MTU, 65535, and its Ethernet header. */
+#define FRAME_MAX (65535 + 14)
 #define ETHERTYPE_LOCAL_EXPERIMENTAL 0x88b5
 
 struct request {
@@ -139,10 +145,21 @@ static int dellink(const char *name)
 	return talk(&req);
 }
 
+static int setns_link(const char *name, const char *pid)
+{
+	struct request req;
+	unsigned int target = (unsigned int)strtoul(pid, NULL, 10);
+
+	start_request(&req, RTM_NEWLINK, 0);
+	add_attribute(&req, IFLA_IFNAME, name, strlen(name) + 1);
+	add_attribute(&req, IFLA_NET_NS_PID, &target, sizeof(target));
+	return talk(&req);
+}
+
 static long send_frames(const char *ifname, long count, int length)
 {
 	static const unsigned char destination[6] = { 0x02, 0x00, 0x00, 0x00, 0x00, 0x99 };
-	unsigned char frame[FRAME_MAX] = { 0 };
+	static unsigned char frame[FRAME_MAX];
 	struct sockaddr_ll to = { .sll_family = AF_PACKET };
 	long sent = 0;
 	int fd;
@@ -176,10 +193,13 @@ int main(int argc, char **argv)
 		printf("%d\n", newlink(argv[2], argc >= 4 ? argv[3] : NULL));
 	else if (argc == 3 && strcmp(argv[1], "dellink") == 0)
 		printf("%d\n", dellink(argv[2]));
-	else if (argc == 5 && strcmp(argv[1], "send") == 0)
+	else if (argc == 4 && strcmp(argv[1], "setns") == 0)
+		printf("%d\n", setns_link(argv[2], argv[3]));
+	else if (argc == 5 && strcmp(argv[1], "send") == 0) {
+		alarm(SEND_ALARM_SECONDS);
 		printf("%ld\n", send_frames(argv[2], atol(argv[3]), atoi(argv[4])));
-	else {
-		fprintf(stderr, "usage: ktest newlink NAME|- [ADDRESS] | dellink NAME | send IFNAME COUNT LENGTH\n");
+	} else {
+		fprintf(stderr, "usage: ktest newlink NAME|- [ADDRESS] | dellink NAME | setns NAME PID | send IFNAME COUNT LENGTH\n");
 		return 2;
 	}
 	return 0;

@@ -1,33 +1,18 @@
 #!/bin/bash
-# Real-kernel test of dummy.ko on 32-bit ARM: cross-builds the module against
-# Debian's 6.12 ARMv7 (armmp) headers, boots that kernel under
-# qemu-system-arm with a busybox initramfs made here, runs the checks of
-# ./init inside and reads their results from the serial console.
+# Real-kernel test of dummy.ko on 32-bit ARM: cross-builds the module
+# (warning-free, with W=1) against Debian's 6.12 ARMv7 (armmp) headers, boots
+# that kernel under qemu-system-arm with a busybox initramfs made here, runs
+# the checks of ./init inside and reads their results from the serial console.
 #
 # Run as root (it installs the cross compiler and qemu when missing).
-# Packages are fetched with apt-get download into a cache, never installed:
-#   DUMMY_KTEST_CACHE   cache directory (default /var/cache/dummy-kernel-test)
-#   DUMMY_KTEST_TIMEOUT seconds the booted machine may take (default 240)
+# Packages are fetched with apt-get download into a cache, never installed;
+# lib.sh names the cache and time-out settings.
 # Exits 0 only when every check passed.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
-driver=$(dirname "$here")
-cache=${DUMMY_KTEST_CACHE:-/var/cache/dummy-kernel-test}
-boot_timeout=${DUMMY_KTEST_TIMEOUT:-240}
-apt_timeout=600
-started=$(date +%s)
-
-say() { echo "kernel-test: $*"; }
-die() { echo "kernel-test: error: $*" >&2; exit 1; }
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-apt_get() {
-	DEBIAN_FRONTEND=noninteractive timeout "$apt_timeout" \
-		apt-get -q -o DPkg::Lock::Timeout=300 "$@"
-}
+. "$here/lib.sh"
+cache=$cache_root/armhf
 
 ensure_tools() {
 	local missing=() updated=no
@@ -108,56 +93,23 @@ unpack() { # version
 }
 
 build_module() { # version
-	local root="$cache/root/$1" log="$work/build.log"
-	mkdir -p "$work/module"
-	cp "$driver/dummy.c" "$driver/Kbuild" "$driver/Makefile" "$work/module/"
+	local root="$cache/root/$1"
+	copy_module_sources "$work/module"
 	say "cross-building dummy.ko"
-	if ! make -C "$work/module" KDIR="$root/usr/src/linux-headers-$1" \
-		ARCH=arm CROSS_COMPILE=arm-linux-gnueabihf- >"$log" 2>&1; then
-		cat "$log"
-		die "module build failed"
-	fi
-	if grep -qiE 'warning|error' "$log"; then
-		cat "$log"
-		die "module build is not warning-free"
-	fi
+	build_module_in build-warning-free make -C "$work/module" KDIR="$root/usr/src/linux-headers-$1" \
+		ARCH=arm CROSS_COMPILE=arm-linux-gnueabihf- W=1
 	arm-linux-gnueabihf-gcc -static -O2 -std=gnu11 -Wall -Wextra -Werror \
 		-o "$work/ktest" "$here/ktest.c"
 }
 
-make_initramfs() { # version
-	local root="$cache/root/$1" tree="$work/initramfs"
-	mkdir -p "$tree/bin" "$tree/proc" "$tree/sys" "$tree/dev" "$tree/tmp"
-	cp "$root/bb-armhf/bin/busybox" "$tree/bin/busybox"
-	cp "$work/ktest" "$tree/bin/ktest"
-	cp "$work/module/dummy.ko" "$tree/dummy.ko"
-	cp "$here/init" "$tree/init"
-	chmod 755 "$tree/init" "$tree/bin/busybox" "$tree/bin/ktest"
-	(cd "$tree" && find . | "$root/bb-amd64/bin/busybox" cpio -o -H newc -R 0:0 2>/dev/null) |
-		gzip -9 > "$work/initramfs.gz"
-}
-
 boot() { # version
-	local root="$cache/root/$1" console="$work/console.log" status=0
-	say "booting $1 under qemu-system-arm (at most ${boot_timeout}s)"
-	timeout -k 10 "$boot_timeout" qemu-system-arm -M virt -cpu cortex-a15 -accel tcg \
+	local root="$cache/root/$1"
+	make_initramfs "$root/bb-armhf/bin/busybox" "$work/ktest" "$work/module/dummy.ko" \
+		"$root/bb-amd64/bin/busybox"
+	boot_and_report qemu-system-arm -M virt -cpu cortex-a15 -smp 2 -accel tcg \
 		-m 512 -nographic -no-reboot -nic none -monitor none \
 		-kernel "$root/boot/vmlinuz-$1" -initrd "$work/initramfs.gz" \
-		-append "console=ttyAMA0 rdinit=/init panic=-1 loglevel=3" \
-		</dev/null >"$console" 2>&1 || status=$?
-	tr -d '\r' < "$console" | grep -E '^(KTEST|KLOG)' || true
-	[ "$status" -ne 124 ] && [ "$status" -ne 137 ] || die "the machine did not finish within ${boot_timeout}s"
-	local done_line passed failed
-	done_line=$(tr -d '\r' < "$console" | grep -E '^KTEST DONE ' | tail -1)
-	if [ -z "$done_line" ]; then
-		tr -d '\r' < "$console" | tail -40
-		die "no result from the machine (qemu status $status)"
-	fi
-	passed=$(echo "$done_line" | sed -n 's/.*pass=\([0-9]*\).*/\1/p')
-	failed=$(echo "$done_line" | sed -n 's/.*fail=\([0-9]*\).*/\1/p')
-	say "$(( $(date +%s) - started ))s in all"
-	echo "kernel-test: $passed passed, $failed failed"
-	[ "$failed" -eq 0 ] && [ "$passed" -gt 0 ]
+		-append "console=ttyAMA0 rdinit=/init panic=-1 loglevel=3"
 }
 
 [ "$(id -u)" -eq 0 ] || die "run as root"
@@ -167,5 +119,4 @@ say "kernel $version"
 fetch "$version"
 unpack "$version"
 build_module "$version"
-make_initramfs "$version"
 boot "$version"

@@ -27,7 +27,9 @@ TEST_F(DummySetup, SetupGivesFlagsFeaturesAndLimits)
     EXPECT_EQ(dev->priv_flags, IFF_TX_SKB_SHARING | 0x88000u);
     EXPECT_TRUE(dev->lltx);
     EXPECT_TRUE(dev->needs_free_netdev);
-    EXPECT_TRUE(dev->request_ops_lock);
+    // With the operations lock, the plain receive-mode operation makes
+    // newer kernels warn at registration (and later ones refuse the device).
+    EXPECT_FALSE(dev->request_ops_lock);
 
     EXPECT_EQ(static_cast<u32>(dev->features), 0x4fdd0069u);
     EXPECT_EQ(static_cast<u32>(dev->features >> 32), 0xeu);

@@ -149,6 +149,9 @@ int register_netdevice(struct net_device *dev)
         host_misuse("register_netdevice of a device registered before");
         return -EINVAL;
     }
+    // Newer kernels warn about this device, and later ones refuse it.
+    if (dev->request_ops_lock && dev->netdev_ops && dev->netdev_ops->ndo_set_rx_mode)
+        host_misuse("register_netdevice: ops-locked drivers should use ndo_set_rx_mode_async");
     int err = assign_name(dev);
     if (err)
         return err;

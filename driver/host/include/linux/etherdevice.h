@@ -13,7 +13,6 @@
 #define ARPHRD_ETHER 1
 
 HOST_C_BEGIN
-void ether_setup(struct net_device *dev);
 int eth_mac_addr(struct net_device *dev, void *p);
 int eth_validate_addr(struct net_device *dev);
 HOST_C_END

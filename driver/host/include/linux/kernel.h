@@ -3,4 +3,9 @@
 
 #include <host/kernel_types.h>
 
+HOST_C_BEGIN
+/* Yields the processor; cond_resched() in <linux/sched.h> calls it. */
+int __cond_resched(void);
+HOST_C_END
+
 #endif

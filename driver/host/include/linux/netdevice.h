@@ -1,6 +1,7 @@
 /*
  * The network device record with the members the module and the core
- * stand-in use, in their 6.18 form, and the core's device services.
+ * stand-in use, and the core's device services this header declares in
+ * the newest kernels (the lock-class helper is in <net/netdev_lock.h>).
  */
 #ifndef HOST_LINUX_NETDEVICE_H
 #define HOST_LINUX_NETDEVICE_H
@@ -74,12 +75,9 @@ struct pcpu_lstats {
 	struct u64_stats_sync syncp;
 } __aligned(2 * sizeof(u64));
 
-/* Only its address matters: it names a lock class. */
-struct lock_class_key {
-	char unused;
-};
-
+struct lock_class_key;
 struct net_device;
+struct netdev_hw_addr_list;
 struct ethtool_ops;
 struct rtnl_link_ops;
 
@@ -90,6 +88,10 @@ struct net_device_ops {
 	int (*ndo_stop)(struct net_device *dev);
 	netdev_tx_t (*ndo_start_xmit)(struct sk_buff *skb, struct net_device *dev);
 	void (*ndo_set_rx_mode)(struct net_device *dev);
+	/* The form that devices with the operations lock must use. */
+	int (*ndo_set_rx_mode_async)(struct net_device *dev,
+				     struct netdev_hw_addr_list *uc,
+				     struct netdev_hw_addr_list *mc);
 	int (*ndo_set_mac_address)(struct net_device *dev, void *addr);
 	int (*ndo_validate_addr)(struct net_device *dev);
 	void (*ndo_get_stats64)(struct net_device *dev,
@@ -148,6 +150,7 @@ struct net_device *alloc_netdev_mqs(int sizeof_priv, const char *name,
 				    unsigned int txqs, unsigned int rxqs);
 void free_netdev(struct net_device *dev);
 int register_netdevice(struct net_device *dev);
+void ether_setup(struct net_device *dev);
 void netif_carrier_on(struct net_device *dev);
 void netif_carrier_off(struct net_device *dev);
 void dev_addr_mod(struct net_device *dev, unsigned int offset,
@@ -188,12 +191,5 @@ static inline void dev_lstats_add(struct net_device *dev, unsigned int len)
 	u64_stats_inc(&lstats->packets);
 	u64_stats_update_end(&lstats->syncp);
 }
-
-/* One transmit-busy lock class per place that sets it, shared by its devices. */
-#define netdev_lockdep_set_classes(dev)					\
-	do {								\
-		static struct lock_class_key qdisc_tx_busylock_key;	\
-		(dev)->qdisc_tx_busylock = &qdisc_tx_busylock_key;	\
-	} while (0)
 
 #endif

@@ -2,10 +2,7 @@
 #define HOST_LINUX_SCHED_H
 
 #include <host/kernel_types.h>
-
-HOST_C_BEGIN
-int __cond_resched(void);
-HOST_C_END
+#include <linux/kernel.h>
 
 static inline int cond_resched(void)
 {
