@@ -45,6 +45,20 @@ TEST(Signals, EndTheRunByTheSameSignalWithTheTerminalRestoredAndNoAnswer) {
     }
 }
 
+// A signal the caller ignores (nohup, a background job) stays ignored.
+TEST(Signals, ThoseTheCallerIgnoresStayIgnored) {
+    Process run = start_in_shell("trap '' HUP TERM; exec \"$@\"", input_box);
+    ASSERT_TRUE(input_box_ready(run));
+    run.send_signal(SIGHUP);
+    run.send_signal(SIGTERM);
+    run.send_key(key::text("!"));
+    ASSERT_TRUE(run.wait_for_text("typed!"));
+    run.send_key(key::enter);
+    ExitResult result = finish(run);
+    EXPECT_EQ(result.status, 0) << result;
+    EXPECT_EQ(result.stderr_text, "typed!");
+}
+
 // Ctrl-C as the terminal sends it: the answer of the box before is all
 // there is, and a script's trap runs and sees 130.
 TEST(Signals, CtrlCReachesTheScriptsTrapWithStatus130) {
