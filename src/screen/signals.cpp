@@ -10,10 +10,10 @@ namespace {
 
 // Crashes (SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT, SIGTRAP, SIGSYS) are
 // left alone: the program's state is not to be trusted then, and sanitizer
-// builds report them themselves.
-constexpr int fixed_signals[] = {
-    SIGHUP,  SIGINT,    SIGQUIT, SIGTERM, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2,
-    SIGXCPU, SIGXFSZ,   SIGVTALRM, SIGPROF, SIGPOLL,
+// builds report them themselves. The real-time signals are caught as well.
+constexpr int ending_signals[] = {
+    SIGHUP,  SIGINT,  SIGQUIT,   SIGTERM, SIGPIPE, SIGALRM, SIGUSR1,
+    SIGUSR2, SIGXCPU, SIGXFSZ,   SIGVTALRM, SIGPROF, SIGPOLL,
 #ifdef SIGPWR
     SIGPWR,
 #endif
@@ -21,17 +21,6 @@ constexpr int fixed_signals[] = {
     SIGSTKFLT,
 #endif
 };
-
-// The fixed signals, the real-time ones, and the terminating 0.
-int caught[sizeof fixed_signals / sizeof fixed_signals[0] + 64 + 1];
-
-void list_signals() {
-    int count = 0;
-    for (int sig : fixed_signals) caught[count++] = sig;
-    for (int sig = SIGRTMIN; sig <= SIGRTMAX && count < static_cast<int>(sizeof caught / sizeof caught[0]) - 1; ++sig)
-        caught[count++] = sig;
-    caught[count] = 0;
-}
 
 volatile sig_atomic_t ending = 0;
 
@@ -50,18 +39,24 @@ void on_ending_signal(int sig) {
     _exit(128 + sig);  // only when the default action did not end it
 }
 
+// Calls each(signal) for every signal caught.
+template <typename Each>
+void for_each_ending_signal(Each each) {
+    for (int sig : ending_signals) each(sig);
+    for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) each(sig);
+}
+
 }  // namespace
 
 void tvl_catch_ending_signals() {
-    list_signals();
     struct sigaction action {};
     action.sa_handler = on_ending_signal;
     // While one is handled the others wait: the terminal is restored once.
     sigemptyset(&action.sa_mask);
-    for (const int *sig = caught; *sig != 0; ++sig) sigaddset(&action.sa_mask, *sig);
-    for (const int *sig = caught; *sig != 0; ++sig) {
+    for_each_ending_signal([&](int sig) { sigaddset(&action.sa_mask, sig); });
+    for_each_ending_signal([&](int sig) {
         struct sigaction current {};
-        if (sigaction(*sig, nullptr, &current) != 0 || current.sa_handler != SIG_DFL) continue;
-        sigaction(*sig, &action, nullptr);
-    }
+        if (sigaction(sig, nullptr, &current) == 0 && current.sa_handler == SIG_DFL)
+            sigaction(sig, &action, nullptr);
+    });
 }
