@@ -11,8 +11,6 @@
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -387,6 +385,18 @@ TEST(TailBoxBackground, AFatalErrorRestoresTheTerminal) {
     }
 }
 
+// A process's arguments, NUL after each; empty once it has gone (reading
+// fails then, which a stream would take for an exception).
+std::string arguments_of(const char* pid) {
+    std::string args;
+    const int fd = open(("/proc/" + std::string(pid) + "/cmdline").c_str(), O_RDONLY);
+    if (fd < 0) return args;
+    char buffer[4096];
+    for (ssize_t got; (got = read(fd, buffer, sizeof buffer)) > 0;) args.append(buffer, static_cast<size_t>(got));
+    close(fd);
+    return args;
+}
+
 // The processes whose arguments include the word, by process id.
 std::vector<pid_t> processes_naming(const std::string& word) {
     std::vector<pid_t> found;
@@ -395,8 +405,7 @@ std::vector<pid_t> processes_naming(const std::string& word) {
     while (const dirent* entry = readdir(proc)) {
         const pid_t pid = static_cast<pid_t>(std::atoi(entry->d_name));
         if (pid <= 0) continue;
-        std::ifstream cmdline("/proc/" + std::string(entry->d_name) + "/cmdline");
-        const std::string args((std::istreambuf_iterator<char>(cmdline)), std::istreambuf_iterator<char>());
+        const std::string args = arguments_of(entry->d_name);
         size_t start = 0;
         for (size_t end; (end = args.find('\0', start)) != std::string::npos; start = end + 1) {
             if (args.compare(start, end - start, word) == 0) {
