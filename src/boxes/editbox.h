@@ -42,7 +42,8 @@ int tvl_lines_count(char *const *list);
 bool tvl_lines_scroll(int page, int count, int *base_row, int *cur_row, int target, bool *refused);
 
 // The byte offset in the line of the character whose screen columns hold
-// `column`; the line's end for a column at or after its width.
+// `column`; the line's end for a column exactly at its width, and its start
+// for a column beyond it (or an empty line).
 int tvl_lines_col_offset(const char *line, int column);
 
 // ENTER at byte offset `at` of line `row`: the text after it becomes a new

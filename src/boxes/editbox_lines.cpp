@@ -127,7 +127,7 @@ int tvl_lines_col_offset(const char *line, int column) {
     const int *columns = tvl_column_offsets(line);
     for (int k = 0; k < length; ++k)
         if (columns[k] <= column && column < columns[k + 1]) return k;
-    return length;
+    return column == columns[length] ? length : 0;
 }
 
 int tvl_lines_split_at(char ***list, int *size, int count, int row, int at) {

@@ -117,14 +117,6 @@ void show_input(const fselect_box &box, const char *text, int cursor, bool force
     tvl_field_show(box.input, text, cursor, tvl_attr(TVL_INPUTBOX), 0, 0, box.width - 6, false, force);
 }
 
-// The lists follow the path's last component. A match that moves the
-// directory list's selection leaves the file list alone, so a second one
-// brings the file list along on the same key.
-void follow_leaf(fselect_box *box, const char *text, bool keep) {
-    if (tvl_flist_match_path(text, &box->dirs, &box->files, keep) && !keep)
-        tvl_flist_match_path(text, &box->dirs, &box->files, false);
-}
-
 // Lists the directory the text names, then selects what its last component
 // matches and scrolls each selection to the top.
 void read_directory(fselect_box *box, const char *text, char *last_read) {
@@ -137,7 +129,7 @@ void read_directory(fselect_box *box, const char *text, char *last_read) {
     tvl_path_directory(last_read, directory, sizeof directory);
     tvl_flist_read(directory, static_cast<int>(strlen(text)), &box->dirs,
                    box->files.win != nullptr ? &box->files : nullptr);
-    follow_leaf(box, last_read, false);
+    tvl_flist_match_path(last_read, &box->dirs, &box->files, false);
     box->dirs.offset = box->dirs.choice;
     box->files.offset = box->files.choice;
     tvl_flist_display(&box->dirs);
@@ -261,7 +253,10 @@ int select_box(const char *title, const char *path, int height, int width, bool 
             read_directory(&box, text, last_read);
             break;
         case TVL_PATH_LEAF:
-            follow_leaf(&box, text, focused_list(&box, state) != nullptr);
+            // A key that moves the directory list's selection leaves the
+            // file list's alone; the file list follows only the keys after
+            // which the directory list's choice stays.
+            tvl_flist_match_path(text, &box.dirs, &box.files, focused_list(&box, state) != nullptr);
             break;
         case TVL_PATH_SAME:
             break;

@@ -17,6 +17,9 @@ int tvl_helpfile_show(const char *title, const char *file, int height, int width
     tavlet_vars.help_button = false;
     tavlet_vars.no_ok = false;
     tavlet_vars.in_helpfile = true;
+    // The frame's scroll arrows keep clear of the title named here, not of
+    // the title of the box under the help text.
+    tavlet_vars.title = title;
     // The help text is no box of the chain and has no answer: with
     // --last-key it would append its key to the answer of the box under it,
     // which an input field may be editing in place.

@@ -60,7 +60,7 @@ int min_columns(const char *init) {
     const int columns = tvl_text_columns(init);
     const int wanted = columns <= min_width_init ? min_width : columns + 7;
     const int shadow = tavlet_state.use_shadow ? 2 : 0;
-    const int room = tvl_screen_columns() - shadow - (tavlet_vars.begin_set ? tavlet_vars.begin_x : 0);
+    const int room = tvl_screen_columns() - shadow - tvl_begin_column();
     return std::min(wanted, room);
 }
 

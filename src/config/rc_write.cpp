@@ -78,5 +78,7 @@ void tvl_create_rc(const char *path) {
     for (const tvl_rc_variable &variable : tvl_rc_variables) write_variable(out, variable);
     for (int index = 0; index < tvl_color_entries(); ++index) write_color(out, index);
     tvl_bindings_write(out, nullptr);
-    fclose(out);
+    // A file that did not get all of it is no configuration to rely on.
+    const bool written = !ferror(out);
+    if (fclose(out) != 0 || !written) tvl_fatal("Error writing file in tvl_create_rc().");
 }

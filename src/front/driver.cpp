@@ -22,6 +22,7 @@
 #include "input/callbacks.h"
 #include "screen/exit.h"
 #include "screen/session.h"
+#include "screen/signals.h"
 #include "screen/text.h"
 #include "screen/windows.h"
 
@@ -30,6 +31,7 @@ namespace {
 // --clear and --print-maxsize alone: curses started and ended on the
 // terminal, as a session would draw on it.
 void start_plain_curses() {
+    tvl_require_terminal();
     FILE *screen = stdout;
     if (!isatty(fileno(stdout))) {
         char *path = nullptr;
@@ -272,22 +274,24 @@ void clean_tokens(char **tokens, int count) {
     }
 }
 
+// A script reads the answer: one that does not arrive whole ends the run
+// as an error instead of passing for an answer.
+void put_answer_text(const char *text, FILE *out) {
+    if (fputs(text, out) == EOF) tvl_output_failed();
+}
+
 void write_answer() {
     FILE *out = tavlet_state.output;
     const char *text = tavlet_vars.input_result;
     bool has_text = text != nullptr && *text != '\0';
-    if (tavlet_state.output_count > 1 && !tavlet_vars.separate_output) {
-        fputs(tavlet_state.separate_widget ? tavlet_state.separate_widget : "\t", out);
-        if (has_text) {
-            tvl_trace_msg("# input_result:\n%s\n", text);
-            fputs(text, out);
-        }
-        fflush(out);
-    } else if (has_text) {
+    const bool separated = tavlet_state.output_count > 1 && !tavlet_vars.separate_output;
+    if (!separated && !has_text) return;
+    if (separated) put_answer_text(tavlet_state.separate_widget ? tavlet_state.separate_widget : "\t", out);
+    if (has_text) {
         tvl_trace_msg("# input_result:\n%s\n", text);
-        fputs(text, out);
-        fflush(out);
+        put_answer_text(text, out);
     }
+    if (fflush(out) != 0 || ferror(out)) tvl_output_failed();
 }
 
 int run_boxes(arguments &args, int first) {
@@ -359,6 +363,8 @@ int run_boxes(arguments &args, int first) {
 }  // namespace
 
 int tavlet_main(int argc, char **argv) {
+    tvl_occupy_standard_fds();
+    tvl_catch_ending_signals();
     tvl_install_new_handler("main");
     memset(&tavlet_state, 0, sizeof tavlet_state);
     memset(&tavlet_vars, 0, sizeof tavlet_vars);

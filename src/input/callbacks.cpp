@@ -19,6 +19,9 @@ namespace {
 
 constexpr int poll_interval_ms = 10;
 
+// Set in the processes tvl_detach_background forks.
+bool detached = false;
+
 void unlink_record(tvl_callback *record) {
     for (tvl_callback **link = &tavlet_state.callbacks; *link != nullptr; link = &(*link)->link) {
         if (*link == record) {
@@ -139,10 +142,10 @@ bool tvl_run_callbacks(int key, int fkey, int *result) {
     return tavlet_state.callbacks != nullptr;
 }
 
-void tvl_detach_background(int status) {
+bool tvl_hand_terminal_to_background() {
     while (tvl_callback *record = find_record([](tvl_callback *r) { return !r->runs_in_background; }))
         tvl_callback_drop(record);
-    if (tavlet_state.callbacks == nullptr) return;
+    if (tavlet_state.callbacks == nullptr) return false;
 
     if (tavlet_state.screen_initialized) {
         refresh();
@@ -150,12 +153,22 @@ void tvl_detach_background(int status) {
     }
     fflush(stdout);
     fflush(stderr);
+    return true;
+}
+
+void tvl_detach_background(int status, bool after_fatal_error) {
+    // Detaching again from a fatal error in the worker would fork without
+    // end, each new worker failing as the last one did.
+    if (detached) return;
+    if (!tvl_hand_terminal_to_background()) return;
 
     pid_t child = fork();
     if (child < 0) tvl_exit(TVL_ERROR);
-    // The calling script goes on at once.
-    if (child > 0) _exit(0);
+    // The calling script goes on at once, told of an error that ended the
+    // run even though background boxes carry on.
+    if (child > 0) _exit(after_fatal_error ? tvl_mapped_status(TVL_ERROR) : 0);
 
+    detached = true;
     pid_t worker = fork();
     if (worker > 0) report_and_wait(worker);
 

@@ -54,8 +54,14 @@ int tvl_poll_inputs();
 bool tvl_run_callbacks(int key, int fkey, int *result);
 
 // At the end of the run and in fatal errors: drops the foreground records;
-// when background records remain, the calling process exits 0 at once, a
-// middle process writes the worker's process id ("%d\n") on stderr and waits
-// for it, and the worker runs the records once a second until they finish,
-// then returns so that the program ends normally.
-void tvl_detach_background(int status);
+// when background records remain, the calling process exits at once (0, or
+// the error status after a fatal error), a middle process writes the
+// worker's process id ("%d\n") on stderr and waits for it, and the worker
+// runs the records once a second until they finish, then returns so that
+// the program ends normally. In the middle process and the worker it does
+// nothing: a fatal error there ends that process.
+void tvl_detach_background(int status, bool after_fatal_error = false);
+// Drops the foreground records. When background records remain, gives the
+// terminal back to the shell's modes while curses keeps drawing for them,
+// and returns true.
+bool tvl_hand_terminal_to_background();

@@ -58,6 +58,42 @@ bool apply_override(int *status) {
 
 const char *new_handler_where = "tavlet";
 
+// Set once a failed write has been reported, so that the exit does not
+// report it again.
+bool output_failure_reported = false;
+
+// The message of the last fatal error this process reported. A detached
+// worker inherits it and stays silent when it fails the same way, as the
+// background box that made the first error fails again there.
+char reported[2048];
+
+const char *output_failure(int error) {
+    static char text[160];
+    snprintf(text, sizeof text, "cannot write the output: %s", strerror(error != 0 ? error : EIO));
+    return text;
+}
+
+// Flushes the answer stream and, unless it is standard error (still needed
+// for messages), closes it. False when anything written to it was lost;
+// *error then holds the reason, 0 when only an earlier write knew it.
+bool answer_stream_delivered(int *error) {
+    FILE *out = tavlet_state.output;
+    *error = 0;
+    if (out == nullptr) return true;
+    tavlet_state.output = nullptr;
+    const bool written = !ferror(out);
+    errno = 0;
+    const bool flushed = out == stderr ? fflush(out) == 0 : fclose(out) == 0;
+    if (!flushed) *error = errno;
+    return written && flushed;
+}
+
+void report(const char *message) {
+    if (strcmp(message, reported) == 0) return;
+    snprintf(reported, sizeof reported, "%s", message);
+    fprintf(stderr, "\n%s\n", message);
+}
+
 void on_allocation_failure() { tvl_fatal("cannot allocate memory in %s", new_handler_where); }
 
 }  // namespace
@@ -83,6 +119,14 @@ int tvl_mapped_status(int status) {
 }
 
 void tvl_exit(int status) {
+    int error = 0;
+    if (!answer_stream_delivered(&error)) {
+        if (!output_failure_reported) {
+            output_failure_reported = true;
+            fprintf(stderr, "\n%s\n", output_failure(error));
+        }
+        status = TVL_ERROR;
+    }
     status = tvl_mapped_status(status);
     tvl_trace_open(nullptr);
     if (tavlet_state.input == nullptr || tavlet_state.input == stdin) exit(status);
@@ -99,15 +143,27 @@ void tvl_fatal(const char *format, ...) {
     vsnprintf(message, sizeof message, format, args);
     va_end(args);
 
-    if (tavlet_state.screen_initialized) tvl_end_session();
-    fprintf(stderr, "\n%s\n", message);
+    // The terminal is restored before the message. Background boxes that
+    // go on after the error keep the screen; the terminal goes back to the
+    // shell's modes for them, as at the end of a run.
+    if (tavlet_state.screen_initialized && !tvl_hand_terminal_to_background()) tvl_end_session();
+    report(message);
     // One trace line per error, also for messages without their own newline.
     size_t length = strlen(message);
     tvl_trace_msg("## Error: %s%s", message, length > 0 && message[length - 1] == '\n' ? "" : "\n");
-    tvl_detach_background(TVL_ERROR);
+    tvl_detach_background(TVL_ERROR, true);
+    // A detached worker, whose fatal error ends it, or whose background
+    // boxes have ended after this one's error, still has the session.
+    tvl_end_if_started();
     fflush(stderr);
     fflush(stdout);
     tvl_exit(strcmp(format, "timeout") == 0 ? TVL_TIMEOUT : TVL_ERROR);
+}
+
+void tvl_output_failed() {
+    const int error = errno;
+    output_failure_reported = true;
+    tvl_fatal("%s", output_failure(error));
 }
 
 const char *tvl_env_text(const char *name) {

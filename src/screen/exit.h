@@ -23,8 +23,15 @@ const char *tvl_exit_variable(int code);
 // Exit status after the TAVLET_* overrides; ITEM_HELP falls back to HELP.
 int tvl_mapped_status(int status);
 
+// Ends the process with the status mapped through the overrides. The answer
+// stream is flushed (and closed, unless it is standard error) first: when
+// anything written to it did not arrive, the status becomes ERROR, with a
+// message on standard error.
 [[noreturn]] void tvl_exit(int status);
 [[noreturn]] void tvl_fatal(const char *format, ...) __attribute__((format(printf, 1, 2)));
+// A write to the answer stream has just failed (errno tells why): fatal,
+// the reason reported once.
+[[noreturn]] void tvl_output_failed();
 
 // The variable's value from its first non-blank character; null when unset,
 // empty or only white space.

@@ -24,7 +24,7 @@ chtype with_attribute(char c, int attribute) {
 }  // namespace
 
 void tvl_list_height(int *height, int *list_height, int item_count) {
-    int rows_left = usable_lines() - (tavlet_vars.begin_set ? tavlet_vars.begin_y : 0) - *height;
+    int rows_left = usable_lines() - tvl_begin_row() - *height;
     if (rows_left > 0) *list_height = std::min(rows_left, item_count);
     *height += *list_height;
 }

@@ -20,13 +20,27 @@ int tvl_centered_column(int screen_columns, bool shadow, int width) {
     return std::max((screen_columns - (shadow ? 2 : 0) - width) / 2, 0);
 }
 
+int tvl_begun_at(int begin, int screen_size, int box_size) {
+    return begin >= screen_size ? std::max(screen_size - box_size, 0) : begin;
+}
+
+int tvl_begin_within(int begin, int screen_size) { return begin < 0 || begin >= screen_size ? 0 : begin; }
+
+int tvl_begin_row() {
+    return tavlet_vars.begin_set ? tvl_begin_within(tavlet_vars.begin_y, tvl_screen_lines()) : 0;
+}
+
+int tvl_begin_column() {
+    return tavlet_vars.begin_set ? tvl_begin_within(tavlet_vars.begin_x, tvl_screen_columns()) : 0;
+}
+
 int tvl_center_row(int height) {
-    if (tavlet_vars.begin_set) return tavlet_vars.begin_y;
+    if (tavlet_vars.begin_set) return tvl_begun_at(tavlet_vars.begin_y, tvl_screen_lines(), height);
     return tvl_centered_row(tvl_screen_lines(), tavlet_state.use_shadow, height);
 }
 
 int tvl_center_column(int width) {
-    if (tavlet_vars.begin_set) return tavlet_vars.begin_x;
+    if (tavlet_vars.begin_set) return tvl_begun_at(tavlet_vars.begin_x, tvl_screen_columns(), width);
     return tvl_centered_column(tvl_screen_columns(), tavlet_state.use_shadow, width);
 }
 

@@ -38,6 +38,16 @@ bool switches_with_private_mode(const char *capability) {
            strstr(capability, "\033[?") != nullptr;
 }
 
+// Why curses could not start: a TERM the terminal database lacks is named.
+[[noreturn]] void curses_failed(FILE *screen) {
+    const char *type = getenv("TERM");
+    if (type == nullptr || *type == '\0') tvl_fatal("cannot initialize curses: TERM is not set");
+    int found = 1;
+    if (setupterm(type, fileno(screen), &found) != OK && found <= 0)
+        tvl_fatal("cannot initialize curses: no terminal description for TERM=%s", type);
+    tvl_fatal("cannot initialize curses");
+}
+
 // --input-fd: the chosen stream becomes descriptor 0 for curses; the
 // original standard input stays readable as pipe_input.
 void take_keys_from_input_fd() {
@@ -94,8 +104,31 @@ int tvl_tty_open(char **path, int flags) {
 }
 
 void tvl_start_curses(FILE *screen, FILE *keys) {
-    if (newterm(nullptr, screen, keys) == nullptr) tvl_fatal("cannot initialize curses");
+    if (newterm(nullptr, screen, keys) == nullptr) curses_failed(screen);
     def_prog_mode();
+}
+
+void tvl_require_terminal() {
+    for (int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
+        if (isatty(fd)) return;
+    char *path = nullptr;
+    const int fd = tvl_tty_open(&path, O_RDWR | O_NOCTTY);
+    free(path);
+    if (fd >= 0) {
+        close(fd);
+        return;
+    }
+    tvl_fatal("no terminal found: standard input, output and error are not terminals and /dev/tty cannot be "
+              "opened");
+}
+
+void tvl_occupy_standard_fds() {
+    for (int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+        // The lowest free descriptor: this one, as those below are open.
+        const int opened = open("/dev/null", O_RDONLY);
+        if (opened >= 0 && opened != fd) close(opened);
+    }
 }
 
 void tvl_alternate_screen_rule(FILE *stream) {
@@ -137,6 +170,7 @@ void init_tavlet(FILE *key_stream, FILE *answer_stream) {
     else if (!isatty(fileno(stdin)))
         take_keys_from_terminal();
 
+    tvl_require_terminal();
     if (isatty(fileno(stdout)) ||
         (tavlet_state.output != stdout && !(tvl_env_number("TAVLET_TTY") > 0))) {
         tavlet_state.screen_output = stdout;
@@ -160,7 +194,7 @@ void init_tavlet(FILE *key_stream, FILE *answer_stream) {
     wnoutrefresh(stdscr);
 }
 
-void tvl_end_session() {
+void tvl_end_session_unflushed() {
     tavlet_state.screen_initialized = false;
     if (tavlet_vars.erase_on_exit) {
         werase(stdscr);
@@ -168,6 +202,10 @@ void tvl_end_session() {
     }
     mousemask(0, nullptr);
     endwin();
+}
+
+void tvl_end_session() {
+    tvl_end_session_unflushed();
     fflush(stdout);
 }
 

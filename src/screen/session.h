@@ -9,6 +9,9 @@
 void init_tavlet(FILE *key_stream, FILE *answer_stream);
 // Ends the curses session (the state mark is cleared first).
 void tvl_end_session();
+// The same without flushing standard output, for a process that ends by a
+// signal and must not write what its answer stream still holds.
+void tvl_end_session_unflushed();
 // Ends it only when it is running.
 void tvl_end_if_started();
 
@@ -19,8 +22,19 @@ int tvl_tty_open(char **path, int flags);
 
 // Starts curses on a new terminal screen drawing to screen and reading keys
 // from keys, with the terminal type from the environment; fatal
-// "cannot initialize curses" when the terminal type is unknown.
+// "cannot initialize curses" when that fails, with the reason when the
+// terminal database has no entry for TERM.
 void tvl_start_curses(FILE *screen, FILE *keys);
+
+// Fatal when nobody could answer: none of descriptors 0-2 is a terminal and
+// the controlling terminal cannot be opened (a run from cron or a service).
+// Call before curses starts, so nothing is drawn into redirected streams.
+void tvl_require_terminal();
+
+// A closed descriptor 0, 1 or 2 is opened on /dev/null, so that files the
+// program opens (the terminal above all) never land there. Read-only: a
+// write to a stream that was closed still fails. Call first thing.
+void tvl_occupy_standard_fds();
 
 // Keeps boxes on the normal screen: when the terminal switches to an
 // alternate screen (and reports mouse keys), switch back now and stop curses

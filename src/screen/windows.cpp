@@ -115,7 +115,9 @@ void tvl_window_destroy(WINDOW *window) {
     tvl_unbind_window(window);
     delwin(window);
     delete rec;
-    doupdate();
+    // Once the session has ended (a fatal error drops the boxes after it),
+    // an update would take the terminal back into curses' modes.
+    if (tavlet_state.screen_initialized) doupdate();
 }
 
 tvl_registered_window *tvl_window_lookup(WINDOW *window) {

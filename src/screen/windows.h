@@ -69,6 +69,16 @@ int tvl_screen_columns();
 // shadow.
 int tvl_center_row(int height);
 int tvl_center_column(int width);
+// A --begin coordinate for a box of box_size: as given, unless it lies past
+// the screen's edge, where curses would draw out of its bounds; the box then
+// ends at that edge. A negative one is left for the window check to refuse.
+int tvl_begun_at(int begin, int screen_size, int box_size);
+// --begin as the sizing counts it (0 when not given): a corner past the edge
+// counts as 0, the box being brought back to fit there, and a negative one
+// too (it is refused later); so the room after it never overflows.
+int tvl_begin_within(int begin, int screen_size);
+int tvl_begin_row();
+int tvl_begin_column();
 // Centring on a screen of the given size, with or without a shadow.
 int tvl_centered_row(int screen_lines, bool shadow, int height);
 int tvl_centered_column(int screen_columns, bool shadow, int width);

@@ -137,10 +137,11 @@ TEST(EditBox, KeysEditSplitAndJoinTheLines) {
          "abcdef\nxy\n123456\n"},
         {"down keeps the column", {key::right, key::right, key::right, key::down, key::down, key::text("^")},
          "abcdef\nxy\n123^456\n"},
-        {"past a short line's end", {key::end, key::down, key::text("Z")}, "abcdef\nxyZ\n123456\n"},
+        {"onto a short line's end", {key::right, key::right, key::down, key::text("Z")}, "abcdef\nxyZ\n123456\n"},
+        {"past a short line's end: its start", {key::end, key::down, key::text("Z")}, "abcdef\nZxy\n123456\n"},
         {"and beyond it", {key::right, key::right, key::right, key::right, key::down, key::down, key::up,
                            key::up, key::text("^")}, "abcd^ef\nxy\n123456\n"},
-        {"a move sideways resets the column", {key::end, key::down, key::left, key::down, key::text("^")},
+        {"a move sideways resets the column", {key::end, key::down, key::right, key::down, key::text("^")},
          "abcdef\nxy\n1^23456\n"},
         {"Ctrl-U empties the line", {key::down, key::ctrl('u')}, "abcdef\n\n123456\n"},
     };
@@ -273,9 +274,12 @@ TEST(EditBox, ClicksPlaceTheCursorAndPressButtons) {
     ASSERT_TRUE(cursor_at(run, {first_text_row + 2, text_left + 3}));
     run.send_key(key::text("<"));
     ASSERT_TRUE(run.wait_for_text("123<456"));
-    // After the end of a line the cursor goes to its end; below the last
-    // line there is nothing to click.
+    // Right of a line's end the cursor goes to its start, just after its
+    // last character to its end; below the last line there is nothing to
+    // click.
     ASSERT_TRUE(run.click(first_text_row + 1, text_left + 20));
+    ASSERT_TRUE(cursor_at(run, {first_text_row + 1, text_left}));
+    ASSERT_TRUE(run.click(first_text_row + 1, text_left + 2));
     ASSERT_TRUE(cursor_at(run, {first_text_row + 1, text_left + 2}));
     const int bells = run.bell_count();
     ASSERT_TRUE(run.click(first_text_row + 3, text_left));
@@ -347,12 +351,12 @@ TEST(EditBox, AResizeKeepsTheTextAndTheCursor) {
         },
         "the box laid out again with the cursor after the edit"))
         << run.screen_dump();
-    // Down to a shorter line: its end.
+    // Down to a shorter line, beyond its end: its start.
     run.send_keys({key::text("!"), key::down, key::text(">")});
     ExitResult result = answer_with_ok(run);
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.stderr_text,
-              "line 1\nline 2\nline 3 edited!\nline 4>\nline 5\nline 6\nline 7\nline 8\nline 9\nline 10\n");
+              "line 1\nline 2\nline 3 edited!\n>line 4\nline 5\nline 6\nline 7\nline 8\nline 9\nline 10\n");
 }
 
 TEST(EditBox, ADirectoryOrAMissingFileIsFatal) {

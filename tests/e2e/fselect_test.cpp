@@ -101,8 +101,23 @@ TEST_F(Fselect, ListsTheDirectoryAndAnswersThePath) {
 TEST_F(Fselect, TypedNameMovesTheSelectionAndSpaceCompletesIt) {
     Process run = open("--fselect", root_);
     ASSERT_TRUE(ready(run, root_));
+    // "n" is nearest to "sub" among the directories; a key that moves the
+    // directory list leaves the file list where it was. The cursor back
+    // after the typed text tells that the key has been dealt with.
+    const auto typed = [&](const std::string& text) {
+        const Position end{16, 12 + static_cast<int>(root_.size() + text.size())};
+        return run.wait_until([&](const Process& p) { return p.cursor() == end; }, "the cursor after " + text);
+    };
     run.send_text("n");
-    ASSERT_TRUE(selected(run, "notes"));
+    ASSERT_TRUE(typed("n"));
+    EXPECT_TRUE(selected(run, "sub"));
+    EXPECT_TRUE(selected(run, "file.txt")) << run.screen_dump();
+    // After the next key the directory list's choice stays: the file list
+    // follows.
+    run.send_text("o");
+    ASSERT_TRUE(typed("no"));
+    EXPECT_TRUE(selected(run, "sub"));
+    EXPECT_TRUE(selected(run, "notes")) << run.screen_dump();
     run.send_text(" ");
     ASSERT_TRUE(run.wait_for_text(root_ + "notes"));
     run.send_key(key::enter);
@@ -298,9 +313,11 @@ TEST_F(Fselect, ResizeLaysTheBoxOutAgainAndKeepsTheText) {
         },
         "the box centred on the larger screen"));
     ASSERT_TRUE(ready(run, root_ + "no"));
-    // The directory is read again, each selection scrolled to the top.
-    ASSERT_TRUE(selected(run, "notes"));
+    // The directory is read again, each selection scrolled to the top. The
+    // match moves the directory list from its first entry, so the file list
+    // keeps its own first entry, as after any key that moves the directories.
     ASSERT_TRUE(selected(run, "sub"));
+    ASSERT_TRUE(selected(run, "file.txt"));
     EXPECT_TRUE(run.wait_for_text_at(7, "│ │sub "));
     run.send_key(key::enter);
     ExitResult result = finish(run);

@@ -424,3 +424,48 @@ TEST(Sizes, ABoxAsWideAsANarrowScreenIsDrawnAtItsEdge) {
 
 }  // namespace
 }  // namespace tavlet::e2e
+
+namespace tavlet::e2e {
+namespace {
+
+// --begin places the box's corner where it says; a corner past the screen's
+// edge (curses would draw far outside its bounds) brings the box back so it
+// ends at that edge, and a negative one is refused. Never a crash.
+TEST(Begin, ACornerPastTheScreenEdgeKeepsTheBoxOnTheScreen) {
+    struct begin_case {
+        std::vector<std::string> begin_and_size;
+        Position corner;  // the box's top-left corner on the 24 x 80 screen
+    };
+    const begin_case cases[] = {
+        {{"2", "5", "5", "20"}, {2, 5}},
+        {{"20", "70", "5", "20"}, {20, 70}},  // partly off the screen: cut there
+        {{"2147483647", "2147483647", "5", "20"}, {19, 60}},
+        {{"100000", "0", "5", "20"}, {19, 0}},
+        {{"0", "100000", "5", "20"}, {0, 60}},
+        {{"30", "100", "5", "20"}, {19, 60}},
+        {{"2147483647", "2147483647", "-1", "-1"}, {1, 2}},  // the largest box, 23 x 78
+        {{"2147483647", "2147483647", "0", "0"}, {19, 64}},  // 5 x 16, auto-sized
+    };
+    for (const begin_case& c : cases) {
+        std::vector<std::string> args = {"--begin", c.begin_and_size[0], c.begin_and_size[1], "--msgbox", "hi",
+                                         c.begin_and_size[2], c.begin_and_size[3]};
+        Process run = start(args, on_terminal());
+        ASSERT_TRUE(run.wait_for_text("hi")) << joined(args) << "\n" << run.screen_dump();
+        EXPECT_TRUE(run.wait_until([&](const Process& p) { return p.cell(c.corner.row, c.corner.col).text == "┌"; },
+                                   "the corner at " + std::to_string(c.corner.row) + "," + std::to_string(c.corner.col)))
+            << joined(args) << "\n" << run.screen_dump();
+        run.send_key(key::enter);
+        ExitResult result = finish(run);
+        EXPECT_EQ(result.status, 0) << joined(args) << "\n" << result;
+        EXPECT_EQ(result.stderr_text, "") << joined(args);
+    }
+    for (const char* negative : {"-5", "-2147483648"}) {
+        Process run = start({"--begin", negative, negative, "--msgbox", "hi", "-1", "-1"}, on_terminal());
+        ExitResult result = finish(run);
+        EXPECT_EQ(result.status, 255) << negative << "\n" << result;
+        EXPECT_NE(result.stderr_text.find("Can't make new window at"), std::string::npos) << result;
+    }
+}
+
+}  // namespace
+}  // namespace tavlet::e2e

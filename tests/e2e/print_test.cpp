@@ -56,7 +56,7 @@ TEST(PrintText, BadNumbersAndMissingParameters) {
 }
 
 // No controlling terminal and no descriptor on one: drawing has nowhere to
-// go, which is fatal with the terminal message.
+// go, which is fatal with the message that no terminal was found.
 TEST(NoTerminal, AnswerToAPipeWithoutATerminalIsFatal) {
     std::string command = "exec ";
     if (const char* launcher = std::getenv("TAVLET_TEST_LAUNCHER")) command += std::string(launcher) + " ";
@@ -65,7 +65,9 @@ TEST(NoTerminal, AnswerToAPipeWithoutATerminalIsFatal) {
     Process run = start_program("setsid", {"-w", "sh", "-c", command});
     ExitResult result = run.wait_exit();
     EXPECT_EQ(result.status, 255) << result;
-    EXPECT_EQ(result.stderr_text, "\ncannot open tty-output\n");
+    EXPECT_EQ(result.stderr_text,
+              "\nno terminal found: standard input, output and error are not terminals and /dev/tty cannot be "
+              "opened\n");
 }
 
 }  // namespace

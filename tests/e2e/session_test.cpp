@@ -52,15 +52,25 @@ TEST(AlternateScreen, RedirectedAnswerStreamLeavesTheTerminalRestored) {
     }
 }
 
+// The message names the terminal type the database lacks; nothing is
+// drawn.
 TEST(Session, UnknownTerminalTypeIsFatal) {
     for (const std::vector<std::string> &args :
-         {std::vector<std::string>{"--print-maxsize"}, {"--msgbox", "hi", "0", "0"}}) {
+         {std::vector<std::string>{"--print-maxsize"}, {"--msgbox", "hi", "0", "0"}, {"--stdout", "--msgbox", "hi", "0", "0"}}) {
         Process run = start(args, Options().with_env("TERM", "no-such-terminal"));
         ExitResult result = run.wait_exit();
         EXPECT_EQ(result.status, 255) << args[0] << ": " << result;
-        EXPECT_EQ(result.stderr_text, "\ncannot initialize curses\n") << args[0];
+        EXPECT_EQ(result.stderr_text,
+                  "\ncannot initialize curses: no terminal description for TERM=no-such-terminal\n")
+            << args[0];
+        EXPECT_EQ(result.stdout_text, "") << args[0];
+        EXPECT_EQ(run.terminal_output(), "") << args[0];
         EXPECT_EQ(run.terminal_restored(), "") << args[0];
     }
+    Process unset = start({"--msgbox", "hi", "0", "0"}, Options().without_env("TERM"));
+    ExitResult result = unset.wait_exit();
+    EXPECT_EQ(result.status, 255) << result;
+    EXPECT_EQ(result.stderr_text, "\ncannot initialize curses: TERM is not set\n");
     Process overridden = start({"--msgbox", "hi", "0", "0"},
                                Options().with_env("TERM", "no-such-terminal").with_env("TAVLET_ERROR", "9"));
     EXPECT_EQ(overridden.wait_exit().status, 9);

@@ -5,9 +5,11 @@
 #include "harness.h"
 #include "run_state.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
 #include <string>
 #include <unistd.h>
@@ -362,6 +364,95 @@ TEST(TailBoxBackground, WithNoKillOutlivesTheRun) {
     worker.pid = 0;
     run.send_text("\n");
     EXPECT_EQ(run.wait_exit().status, 0);
+}
+
+// A fatal error (here a usage error of the next box) while a background
+// box is up ends the run with the terminal restored, as without it.
+TEST(TailBoxBackground, AFatalErrorRestoresTheTerminal) {
+    Files files;
+    const std::string file = files.write("small", numbered_lines(1, 3));
+    const std::vector<std::vector<std::string>> runs = {
+        {"--tailboxbg", file, "8", "40", "--and-widget", "--msgbox", "hi", "0"},
+        {"--msgbox", "hi", "0"},
+    };
+    for (const auto& args : runs) {
+        Process run = start(args, on_terminal());
+        ExitResult result = finish(run);
+        EXPECT_EQ(result.status, 255) << joined(args) << result;
+        EXPECT_EQ(result.stderr_text,
+                  "\nExpected at least 3 tokens for --msgbox, have 2.\nUse --help to list options.\n\n\n")
+            << joined(args);
+    }
+}
+
+// A process's arguments, NUL after each; empty once it has gone (reading
+// fails then, which a stream would take for an exception).
+std::string arguments_of(const char* pid) {
+    std::string args;
+    const int fd = open(("/proc/" + std::string(pid) + "/cmdline").c_str(), O_RDONLY);
+    if (fd < 0) return args;
+    char buffer[4096];
+    for (ssize_t got; (got = read(fd, buffer, sizeof buffer)) > 0;) args.append(buffer, static_cast<size_t>(got));
+    close(fd);
+    return args;
+}
+
+// The processes whose arguments include the word, by process id.
+std::vector<pid_t> processes_naming(const std::string& word) {
+    std::vector<pid_t> found;
+    DIR* proc = opendir("/proc");
+    if (proc == nullptr) return found;
+    while (const dirent* entry = readdir(proc)) {
+        const pid_t pid = static_cast<pid_t>(std::atoi(entry->d_name));
+        if (pid <= 0) continue;
+        const std::string args = arguments_of(entry->d_name);
+        size_t start = 0;
+        for (size_t end; (end = args.find('\0', start)) != std::string::npos; start = end + 1) {
+            if (args.compare(start, end - start, word) == 0) {
+                found.push_back(pid);
+                break;
+            }
+        }
+    }
+    closedir(proc);
+    return found;
+}
+
+// A file that fails to read (a directory) under --no-kill: the fatal error
+// hands the box to the worker, where it fails again. That ends the worker
+// instead of detaching once more: no more than the caller, the middle
+// process and the worker at any time, and the error reported once.
+TEST(TailBoxBackground, AFatalErrorInTheWorkerEndsItInsteadOfForkingAgain) {
+    Files files;
+    const std::string& directory = files.dir();
+    Process run = start({"--no-kill", "--tailboxbg", directory, "0", "0"}, on_terminal());
+    // Whatever happens, none of them outlives the test: a run that forks
+    // without end is stopped, one generation after the other.
+    struct Reaper {
+        std::string word;
+        ~Reaper() {
+            for (int round = 0; round < 1000; ++round) {
+                const std::vector<pid_t> left = processes_naming(word);
+                if (left.empty()) return;
+                for (pid_t pid : left) kill(pid, SIGKILL);
+                usleep(1000);
+            }
+        }
+    } reaper{directory};
+    size_t most = 0;
+    EXPECT_TRUE(run.wait_until(
+        [&](const Process& p) {
+            most = std::max(most, processes_naming(directory).size());
+            return most > 3 || (!p.running() && processes_naming(directory).empty());
+        },
+        "every process of the run ended"));
+    EXPECT_LE(most, 3u);
+    ExitResult result = run.wait_exit();
+    EXPECT_EQ(result.status, 255) << result;
+    const std::string message = "\nError reading file in last_lines().\n";
+    EXPECT_EQ(result.stderr_text.find(message), 0u) << result.stderr_text;
+    EXPECT_EQ(result.stderr_text.find(message, 1), std::string::npos) << result.stderr_text;
+    EXPECT_EQ(run.terminal_restored(), "") << run.screen_dump();
 }
 
 }  // namespace

@@ -433,6 +433,32 @@ TEST(HelpFile, TheHelpKeyShowsTheFileAndTheBoxGoesOnAfterIt) {
     }
 }
 
+// The title stays whole on a narrow help box too, where the scroll arrows
+// share its frame row, whatever size the box under it has.
+TEST(HelpFile, TheHelpTextIsTitledHelp) {
+    Files files;
+    const std::string help = files.write("help", "help line one\nhelp line two\n");
+    const std::pair<const char*, const char*> sizes[] = {{"0", "0"}, {"20", "60"}};
+    for (const auto& [height, width] : sizes) {
+        for (const Key& help_key : {key::f(1), key::ctrl('e')}) {
+            Process run = start({"--hfile", help, "--msgbox", "hello", height, width}, on_terminal());
+            ASSERT_TRUE(run.wait_for_text("OK"));
+            run.send_key(help_key);
+            ASSERT_TRUE(run.wait_for_text("help line one")) << run.screen_dump();
+            const std::optional<Position> line = run.find_text("help line one");
+            ASSERT_TRUE(line.has_value()) << run.screen_dump();
+            EXPECT_TRUE(run.wait_until(
+                [&](const Process& p) { return p.row_text(line->row - 1).find("─HELP─") != std::string::npos; },
+                "the title HELP on the help box's frame"))
+                << height << "x" << width << "\n" << run.screen_dump();
+            run.send_key(key::enter);
+            ASSERT_TRUE(run.wait_until([](const Process& p) { return !p.find_text("EXIT"); }, "the help box gone"));
+            run.send_key(key::enter);
+            EXPECT_EQ(finish(run).status, 0);
+        }
+    }
+}
+
 TEST(HelpFile, ATextBoxKeepsItsButtonsUnderTheHelp) {
     Files files;
     const std::string help = files.write("help", "Help text.\n");

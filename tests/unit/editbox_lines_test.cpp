@@ -134,13 +134,15 @@ TEST(EditboxLines, ColumnToOffsetFollowsTheScreenColumns) {
         {"hello", 0, 0},
         {"hello", 3, 3},
         {"hello", 5, 5},     // just after the last character: the end
-        {"hello", 40, 5},    // beyond it: the end too
+        {"hello", 6, 0},     // beyond it: the start
+        {"hello", 40, 0},
         {"", 0, 0},
         {"", 7, 0},
         {"a\tb", 1, 1},      // the tab spans columns 1 to 7
         {"a\tb", 7, 1},
         {"a\tb", 8, 2},
         {"a\tb", 9, 3},
+        {"a\tb", 10, 0},
         {"\x01x", 1, 0},     // a control character shows as two columns
         {"\x01x", 2, 1},
     };

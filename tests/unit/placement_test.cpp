@@ -83,6 +83,36 @@ TEST_F(placement, BeginOverridesCentringWhateverTheSize) {
     }
 }
 
+struct begin_case {
+    int begin;
+    int box_size;
+    int placed;   // on a screen of 24 rows
+    int counted;  // by the sizing
+};
+
+// A corner on the screen stays where it is, even when the box then runs off
+// the edge; one past the edge brings the box back to end at that edge.
+TEST_F(placement, BeginPastTheScreenEdgeEndsTheBoxThere) {
+    const begin_case cases[] = {
+        {0, 10, 0, 0},          {2, 30, 2, 2},    {23, 10, 23, 23},
+        {24, 10, 14, 0},        {100000, 5, 19, 0}, {2147483647, 5, 19, 0},
+        {2147483647, 40, 0, 0},
+        {-5, 10, -5, 0},  // refused when the window is made
+    };
+    tavlet_vars.begin_set = true;
+    for (const auto &c : cases) {
+        tavlet_vars.begin_y = c.begin;
+        tavlet_vars.begin_x = c.begin;
+        EXPECT_EQ(tvl_center_row(c.box_size), c.placed) << c.begin << ", " << c.box_size << " rows";
+        EXPECT_EQ(tvl_begin_row(), c.counted) << c.begin;
+    }
+    tavlet_vars.begin_x = 100000;
+    EXPECT_EQ(tvl_center_column(20), 60);
+    tavlet_vars.begin_set = false;
+    tavlet_vars.begin_y = 2147483647;
+    EXPECT_EQ(tvl_begin_row(), 0);
+}
+
 struct fit_case {
     int height, width;
     bool shadow_fits;
