@@ -3,14 +3,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
-#include <ctime>
-#include <poll.h>
-#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <curses.h>
 
+#include "boxes/fd_reader.h"
 #include "config/trace.h"
 #include "front/settings.h"
 #include "input/keys.h"
@@ -109,10 +107,7 @@ enum class block_state { outside, first_line, inside };
 // lines are already there: a producer writing fast gets all its lines read
 // at once and drawn once, instead of one line per wait.
 struct tvl_gauge_reader {
-    char data[64 * 1024];
-    size_t start;  // first byte not yet handed out
-    size_t end;    // end of the bytes read
-    bool ended;    // end of input, or a read error
+    tvl_fd_reader input;
     block_state state;
     char block[tvl_gauge_text_size];  // the "XXX" block being collected
 };
@@ -122,37 +117,25 @@ namespace {
 // The next line as fgets with line_read would give it: up to and with its
 // newline, at most line_read - 1 characters, or the rest at the end of the
 // input. 1: a line in `line`; 0: the input has ended; 2: no whole line yet.
-int next_line(tvl_gauge_reader &reader, int fd, char *line) {
+int next_line(tvl_fd_reader &input, int fd, char *line) {
     for (;;) {
-        const size_t held = reader.end - reader.start;
-        const char *from = reader.data + reader.start;
+        const size_t held = tvl_fd_reader_held(input);
+        const char *from = input.data + input.start;
         const size_t most = std::min(held, static_cast<size_t>(line_read - 1));
         const void *newline = memchr(from, '\n', most);
         size_t take = 0;
         if (newline != nullptr)
             take = static_cast<size_t>(static_cast<const char *>(newline) - from) + 1;
-        else if (held >= static_cast<size_t>(line_read - 1) || (reader.ended && held > 0))
+        else if (held >= static_cast<size_t>(line_read - 1) || (input.ended && held > 0))
             take = most;
         if (take > 0) {
             memcpy(line, from, take);
             line[take] = '\0';
-            reader.start += take;
+            input.start += take;
             return 1;
         }
-        if (reader.ended) return 0;
-        pollfd wanted{fd, POLLIN, 0};
-        if (poll(&wanted, 1, 0) <= 0) return 2;
-        memmove(reader.data, from, held);
-        reader.start = 0;
-        reader.end = held;
-        const ssize_t count = read(fd, reader.data + held, sizeof reader.data - held);
-        if (count > 0) {
-            reader.end += static_cast<size_t>(count);
-        } else if (count == 0 || (errno != EINTR && errno != EAGAIN)) {
-            reader.ended = true;
-        } else {
-            return 2;
-        }
+        if (input.ended) return 0;
+        if (!tvl_fd_reader_fill(&input, fd, 0)) return 2;
     }
 }
 
@@ -201,12 +184,6 @@ void handle_line(tvl_gauge_obj *gauge, const char *line) {
         }
         return;
     }
-}
-
-long long monotonic_ms() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
 }
 
 bool on_gauge_input(tvl_callback *record) {
@@ -393,15 +370,15 @@ int tvl_gauge_input(tvl_gauge_obj *gauge) {
         gauge->reader = static_cast<tvl_gauge_reader *>(calloc(1, sizeof(tvl_gauge_reader)));
         if (gauge->reader == nullptr) tvl_fatal("cannot allocate memory in tavlet_gauge");
         // A stream another box already read to its end stays ended.
-        gauge->reader->ended = feof(stream) != 0;
+        gauge->reader->input.ended = feof(stream) != 0;
     }
     tvl_gauge_reader &reader = *gauge->reader;
-    const long long until = monotonic_ms() + tvl_gauge_drain_ms;
+    const long long until = tvl_monotonic_ms() + tvl_gauge_drain_ms;
     char line[line_size];
     for (int handled = 0;; ++handled) {
         // Keys and the screen get their turn even under a flood of lines.
-        if (handled % 256 == 255 && monotonic_ms() >= until) break;
-        const int got = next_line(reader, fileno(stream), line);
+        if (handled % 256 == 255 && tvl_monotonic_ms() >= until) break;
+        const int got = next_line(reader.input, fileno(stream), line);
         if (got == 2) break;
         if (got == 0) {
             // The text collected so far stays when the input ends in a block.

@@ -21,12 +21,6 @@ namespace {
 
 constexpr int poll_interval_ms = 10;
 
-long long monotonic_ms() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
-}
-
 bool on_regular_file(const tvl_callback *record, struct stat *status) {
     return fstat(fileno(record->data_in), status) == 0 && S_ISREG(status->st_mode);
 }
@@ -86,6 +80,12 @@ void install_worker_signals() {
 }
 
 }  // namespace
+
+long long tvl_monotonic_ms() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
 
 void tvl_callback_push(tvl_callback *record) {
     record->link = tavlet_state.callbacks;
@@ -161,7 +161,7 @@ tvl_input_wait tvl_wait_inputs(int key_fd, int wait_ms) {
         highest = std::max(highest, fd);
     };
     watch(key_fd);
-    const long long now = monotonic_ms();
+    const long long now = tvl_monotonic_ms();
     long long wait = wait_ms;
     bool files_ready = false, files_watched = false;
     for (tvl_callback *record = tavlet_state.callbacks; record != nullptr; record = record->link) {

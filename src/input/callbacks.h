@@ -55,6 +55,9 @@ bool tvl_callback_alive(const tvl_callback *record);
 // records and returns the descriptor of the last ready one in list order;
 // -1 when nothing is ready or nothing is watched.
 int tvl_poll_inputs();
+// Milliseconds of the monotonic clock, for waits and repaint intervals.
+long long tvl_monotonic_ms();
+
 // Waits at most wait_ms for the keyboard descriptor (-1: none) or any
 // watched stream, in one select. A stream on a regular file counts as ready
 // when its size or modification time changed since it was last reported,

@@ -36,11 +36,7 @@ bool literal_next = false;
 
 bool is_curses_function_key(int key) { return key > KEY_MIN && key < KEY_MAX; }
 
-int64_t monotonic_ms() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
-}
+int64_t monotonic_ms() { return tvl_monotonic_ms(); }
 
 bool registered(WINDOW *window) { return tvl_window_lookup(window) != nullptr; }
 
