@@ -164,12 +164,22 @@ void tvl_auto_sizefile(const char *title, const char *path, int *height, int *wi
     const long long width_enough = static_cast<long long>(usable_columns()) - 4;
     // Counted wide: a file may hold more than 2^31 characters on 32-bit targets.
     long long lines = 1, widest = title_columns, length = 0;
-    char buffer[8192];
+    // Large reads: a file of short lines is read to its end to find its
+    // widest line.
+    static char buffer[256 * 1024];
     size_t count;
     bool enough = false;
     while (!enough && (count = fread(buffer, 1, sizeof buffer, file)) > 0) {
-        for (size_t i = 0; i < count; ++i) {
-            char c = buffer[i];
+        const char *at = buffer, *end = buffer + count;
+        while (at < end) {
+            if (!tab_correct) {
+                // Without tab stops a line's length is its byte count.
+                const char *newline = static_cast<const char *>(memchr(at, '\n', static_cast<size_t>(end - at)));
+                length += (newline != nullptr ? newline : end) - at;
+                if (newline == nullptr) break;
+                at = newline;
+            }
+            const char c = *at++;
             if (c == '\n') {
                 widest = std::max(widest, length);
                 length = 0;
@@ -178,7 +188,7 @@ void tvl_auto_sizefile(const char *title, const char *path, int *height, int *wi
                     enough = true;
                     break;
                 }
-            } else if (c == '\t' && tab_correct) {
+            } else if (c == '\t') {
                 length = tab_len * (length / tab_len) + tab_len;
             } else {
                 ++length;
