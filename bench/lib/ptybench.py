@@ -58,6 +58,15 @@ def environment(extra=None):
     return env
 
 
+def kill(pid):
+    """Kills without reaping (Popen.kill may reap, and the wait below is the
+    one that collects the status)."""
+    try:
+        os.kill(pid, 9)
+    except ProcessLookupError:
+        pass
+
+
 def peak_rss_kb(pid):
     """The peak resident memory of the program the process runs now (the
     high-water mark starts again at exec, unlike the wait's usage figure,
@@ -82,6 +91,8 @@ class Run:
         self.rss_kb = 0
         self.output = bytearray()
         self.status = 0
+        self.started = 0.0    # perf_counter at the fork
+        self.key_times = []   # seconds from the start to each key sent
 
 
 def run(argv, stdin=None, feed=None, keys=(), mark=(), env=None, size=(24, 80), stderr_to=None,
@@ -90,7 +101,8 @@ def run(argv, stdin=None, feed=None, keys=(), mark=(), env=None, size=(24, 80), 
     through a pipe by a thread (the pipe stays open after them with
     hold_open). keys: (marker, bytes) pairs: the bytes are sent once the
     output holds the marker. mark: markers whose first sight is timed.
-    during: a function (pid, master) run once all keys are sent, in a thread.
+    during: a function (pid, master, run) run once all keys are sent, in a
+    thread.
     stop_after_marks: once every marker was seen the program is killed."""
     master, slave = os.openpty()
     fcntl.ioctl(master, termios.TIOCSWINSZ, struct.pack("HHHH", size[0], size[1], 0, 0))
@@ -131,13 +143,14 @@ def run(argv, stdin=None, feed=None, keys=(), mark=(), env=None, size=(24, 80), 
         writer = threading.Thread(target=write_all, daemon=True)
         writer.start()
     result = Run()
+    result.started = start
     pending_keys = list(keys)
     pending_marks = list(mark)
     helper = None
     deadline = start + timeout
     while True:
         if not pending_keys and during is not None and helper is None:
-            helper = threading.Thread(target=during, args=(child.pid, master), daemon=True)
+            helper = threading.Thread(target=during, args=(child.pid, master, result), daemon=True)
             helper.start()
         ready, _, _ = select.select([master], [], [], 0.05)
         result.rss_kb = max(result.rss_kb, peak_rss_kb(child.pid))
@@ -157,10 +170,11 @@ def run(argv, stdin=None, feed=None, keys=(), mark=(), env=None, size=(24, 80), 
             while pending_keys and pending_keys[0][0] in result.output:
                 result.rss_kb = max(result.rss_kb, peak_rss_kb(child.pid))
                 os.write(master, pending_keys.pop(0)[1])
+                result.key_times.append(time.perf_counter() - start)
             if stop_after_marks and not pending_marks:
-                child.kill()
+                kill(child.pid)
         if time.perf_counter() > deadline:
-            child.kill()
+            kill(child.pid)
             sys.exit(f"ptybench: {' '.join(argv[:4])} ... ran over {timeout} s")
     _, status, _ = os.wait4(child.pid, 0)
     result.elapsed = time.perf_counter() - start
