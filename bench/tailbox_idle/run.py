@@ -26,6 +26,9 @@ def cpu_seconds(pid):
 
 
 def follow(argv, path, idle, ready_marker, figures):
+    # The same 100 lines each time, so that both programs start alike.
+    with open(path, "wb") as log:
+        log.write(b"".join(f"line {i}\n".encode() for i in range(100)))
     appended = f"n{int(time.time() * 1000) % 10000:04d}".encode()
 
     def during(pid, master, run):
@@ -50,7 +53,7 @@ def follow(argv, path, idle, ready_marker, figures):
 def main():
     args = pb.arguments(__doc__, runs=3)
     idle = 1.0 if args.small else 3.0
-    path = pb.scratch_file("tail.log", b"".join(f"line {i}\n".encode() for i in range(100)))
+    path = pb.scratch_file("tail.log", b"")
     results = {"tavlet": [], "tail": []}
     for _ in range(args.runs):
         results["tavlet"].append(follow(args.command + ["--tailbox", path, "0", "0"], path, idle, b"XIT", {}))
