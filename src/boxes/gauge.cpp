@@ -1,5 +1,6 @@
 #include "boxes/gauge.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -7,6 +8,7 @@
 #include <cstring>
 #include <curses.h>
 
+#include "boxes/fd_reader.h"
 #include "config/trace.h"
 #include "front/settings.h"
 #include "input/keys.h"
@@ -77,16 +79,13 @@ void repaint(tvl_gauge_obj *gauge) {
     wrefresh(window);
 }
 
-// 1: a line in buffer; 0: the stream had already ended; -1: the read failed
-// (errno tells why).
-int read_data(char *buffer, FILE *stream) {
-    if (feof(stream)) return 0;
-    errno = 0;
-    if (fgets(buffer, line_read, stream) == nullptr) return -1;
-    tvl_trace_msg("read_data:%s", buffer);
-    buffer[line_size - 1] = '\0';
-    tvl_text_clean(buffer);
-    return 1;
+// The input has ended: the record goes, and with it the stream.
+int finish(tvl_gauge_obj *gauge) {
+    repaint(gauge);
+    free(gauge->reader);
+    gauge->reader = nullptr;
+    tvl_callback_drop(&gauge->callback);
+    return 0;
 }
 
 bool is_block_marker(const char *line) { return strncmp(line, "XXX", 3) == 0; }
@@ -99,20 +98,91 @@ void append_line(char *text, const char *line) {
     if (have + more <= static_cast<size_t>(text_limit)) memcpy(text + have, line, more + 1);
 }
 
-// The input has ended: the record goes, and with it the stream.
-int finish(tvl_gauge_obj *gauge) {
-    repaint(gauge);
-    tvl_callback_drop(&gauge->callback);
-    return 0;
+// The input protocol's place between two lines.
+enum class block_state { outside, first_line, inside };
+
+}  // namespace
+
+// The gauge reads its stream's descriptor itself, so that it knows which
+// lines are already there: a producer writing fast gets all its lines read
+// at once and drawn once, instead of one line per wait.
+struct tvl_gauge_reader {
+    tvl_fd_reader input;
+    block_state state;
+    char block[tvl_gauge_text_size];  // the "XXX" block being collected
+};
+
+namespace {
+
+// The next line as fgets with line_read would give it: up to and with its
+// newline, at most line_read - 1 characters, or the rest at the end of the
+// input. 1: a line in `line`; 0: the input has ended; 2: no whole line yet.
+int next_line(tvl_fd_reader &input, int fd, char *line) {
+    for (;;) {
+        const size_t held = tvl_fd_reader_held(input);
+        const char *from = input.data + input.start;
+        const size_t most = std::min(held, static_cast<size_t>(line_read - 1));
+        const void *newline = memchr(from, '\n', most);
+        size_t take = 0;
+        if (newline != nullptr)
+            take = static_cast<size_t>(static_cast<const char *>(newline) - from) + 1;
+        else if (held >= static_cast<size_t>(line_read - 1) || (input.ended && held > 0))
+            take = most;
+        if (take > 0) {
+            memcpy(line, from, take);
+            line[take] = '\0';
+            input.start += take;
+            return 1;
+        }
+        if (input.ended) return 0;
+        if (!tvl_fd_reader_fill(&input, fd, 0)) return 2;
+    }
 }
 
-// Reads the rest of an "XXX" block into prompt_buf. 1 when its closing
-// marker came, 0 when the input ended first.
-int read_block(tvl_gauge_obj *gauge, FILE *stream, char *line) {
-    for (;;) {
-        if (read_data(line, stream) != 1) return 0;
-        if (is_block_marker(line)) return 1;
-        append_line(gauge->prompt_buf, line);
+// A line as the protocol sees it: traced raw, then cleaned up like a prompt.
+void take_line(char *line) {
+    tvl_trace_msg("read_data:%s", line);
+    line[line_size - 1] = '\0';
+    tvl_text_clean(line);
+}
+
+// The block's text becomes the gauge's text.
+void show_block(tvl_gauge_obj *gauge) {
+    memcpy(gauge->prompt_buf, gauge->reader->block, sizeof gauge->prompt_buf);
+    if (gauge->prompt != gauge->prompt_buf) {
+        free_text(gauge->prompt);
+        gauge->prompt = gauge->prompt_buf;
+    }
+}
+
+// One line of the protocol: a percentage outside a block, the markers and
+// text of an "XXX" block (a number as its first line moves the bar).
+void handle_line(tvl_gauge_obj *gauge, const char *line) {
+    tvl_gauge_reader &reader = *gauge->reader;
+    int value = 0;
+    switch (reader.state) {
+    case block_state::outside:
+        if (is_block_marker(line))
+            reader.state = block_state::first_line;
+        else if (tvl_gauge_is_number(line, &value))
+            gauge->percent = value;
+        return;
+    case block_state::first_line:
+        reader.block[0] = '\0';
+        if (tvl_gauge_is_number(line, &value))
+            gauge->percent = value;
+        else
+            append_line(reader.block, line);
+        reader.state = block_state::inside;
+        return;
+    case block_state::inside:
+        if (is_block_marker(line)) {
+            show_block(gauge);
+            reader.state = block_state::outside;
+        } else {
+            append_line(reader.block, line);
+        }
+        return;
     }
 }
 
@@ -149,6 +219,8 @@ void on_gauge_free(tvl_callback *record) {
     }
     free(gauge->title);
     gauge->title = nullptr;
+    free(gauge->reader);
+    gauge->reader = nullptr;
     if (record->keeps_window) tvl_window_close(record->window);
     record->window = nullptr;
     unlink_gauge(gauge);
@@ -186,6 +258,9 @@ tvl_gauge_obj *rebuild(tvl_gauge_obj *old, tvl_callback **slot, const char *titl
     tvl_reset_screen(old->callback.window);
     old->callback.window = nullptr;
     tvl_gauge_obj *gauge = tvl_gauge_create(nullptr, title, text, height, width, old->percent);
+    // Lines read but not yet handled go on with the new gauge.
+    gauge->reader = old->reader;
+    old->reader = nullptr;
     tvl_callback_drop(&old->callback);
     *slot = &gauge->callback;
     register_gauge(slot);
@@ -290,40 +365,31 @@ void tvl_gauge_release(tvl_gauge_obj *gauge) {
 
 int tvl_gauge_input(tvl_gauge_obj *gauge) {
     FILE *stream = gauge->callback.data_in != nullptr ? gauge->callback.data_in : tavlet_state.pipe_input;
-    if (stream == nullptr) return finish(gauge);
+    if (stream == nullptr || fileno(stream) < 0) return finish(gauge);
+    if (gauge->reader == nullptr) {
+        gauge->reader = static_cast<tvl_gauge_reader *>(calloc(1, sizeof(tvl_gauge_reader)));
+        if (gauge->reader == nullptr) tvl_fatal("cannot allocate memory in tavlet_gauge");
+        // A stream another box already read to its end stays ended.
+        gauge->reader->input.ended = feof(stream) != 0;
+    }
+    tvl_gauge_reader &reader = *gauge->reader;
+    const long long until = tvl_monotonic_ms() + tvl_gauge_drain_ms;
     char line[line_size];
-    if (read_data(line, stream) != 1) {
-        // Interrupted: try again on the next turn.
-        if (!feof(stream) && (!ferror(stream) || errno == EINTR)) {
-            clearerr(stream);
-            repaint(gauge);
-            return 0;
+    for (int handled = 0;; ++handled) {
+        // Keys and the screen get their turn even under a flood of lines.
+        if (handled % 256 == 255 && tvl_monotonic_ms() >= until) break;
+        const int got = next_line(reader.input, fileno(stream), line);
+        if (got == 2) break;
+        if (got == 0) {
+            // The text collected so far stays when the input ends in a block.
+            if (reader.state == block_state::inside) show_block(gauge);
+            return finish(gauge);
         }
-        return finish(gauge);
-    }
-    int value = 0;
-    if (!is_block_marker(line)) {
-        // Anything but a number is ignored outside a block.
-        if (tvl_gauge_is_number(line, &value)) gauge->percent = value;
-        repaint(gauge);
-        return 1;
-    }
-    if (read_data(line, stream) != 1) {
-        repaint(gauge);
-        return 0;
-    }
-    gauge->prompt_buf[0] = '\0';
-    if (tvl_gauge_is_number(line, &value))
-        gauge->percent = value;
-    else
-        append_line(gauge->prompt_buf, line);
-    const int result = read_block(gauge, stream, line);
-    if (gauge->prompt != gauge->prompt_buf) {
-        free_text(gauge->prompt);
-        gauge->prompt = gauge->prompt_buf;
+        take_line(line);
+        handle_line(gauge, line);
     }
     repaint(gauge);
-    return result;
+    return 1;
 }
 
 int tavlet_gauge(const char *title, const char *text, int height, int width, int percent) {

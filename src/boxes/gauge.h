@@ -11,6 +11,8 @@ struct _win_st;  // curses WINDOW
 // Size of the replacement text from "XXX" blocks, terminator included.
 constexpr int tvl_gauge_text_size = 1024;
 
+struct tvl_gauge_reader;  // the gauge's buffered input, see gauge.cpp
+
 // One gauge. The callback record comes first, so a pointer to the gauge is
 // a pointer to its record; records are malloc'd and freed when dropped.
 struct tvl_gauge_obj {
@@ -22,6 +24,7 @@ struct tvl_gauge_obj {
     int percent;
     int height;
     int width;
+    tvl_gauge_reader *reader;  // owned; made at the first read
 };
 
 int tavlet_gauge(const char *title, const char *text, int height, int width, int percent);
@@ -54,7 +57,10 @@ int tvl_gauge_filled(int percent, int cells);
 // Whether an input line is a percentage: a non-negative base-10 number
 // followed by the end or white space (so an empty line is 0).
 bool tvl_gauge_is_number(const char *line, int *value);
-// One unit of input: a line, or an "XXX" block. Returns 1 when a line or a
-// whole block was handled, 0 when nothing (more) came; at the end of the
-// input the gauge's record is dropped.
+// Handles every line of input already there (for at most
+// tvl_gauge_drain_ms), in order, then repaints once: the last percentage
+// and the last whole "XXX" block win. Never waits for input. Returns 1
+// while the gauge goes on, 0 when its input has ended (its record is then
+// dropped).
 int tvl_gauge_input(tvl_gauge_obj *gauge);
+constexpr int tvl_gauge_drain_ms = 50;

@@ -171,12 +171,12 @@ tvl_list_columns tvl_list_fit_columns(int room, int name_width, int text_width, 
 
 int tvl_list_widest_name(int count, const tvl_list_item *items) {
     int widest = 0;
-    for (int i = 0; i < count; ++i) widest = std::max(widest, tvl_text_columns(items[i].name));
+    for (int i = 0; i < count; ++i) widest = std::max(widest, tvl_text_columns_uncached(items[i].name));
     return widest;
 }
 
 int tvl_list_widest_text(int count, const tvl_list_item *items) {
     int widest = 0;
-    for (int i = 0; i < count; ++i) widest = std::max(widest, tvl_text_columns(items[i].text));
+    for (int i = 0; i < count; ++i) widest = std::max(widest, tvl_text_columns_uncached(items[i].text));
     return widest;
 }

@@ -1,5 +1,6 @@
 #include "boxes/progressbox.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -9,10 +10,12 @@
 
 #include "boxes/buttons.h"
 #include "boxes/command_pipe.h"
+#include "boxes/fd_reader.h"
 #include "config/trace.h"
 #include "front/argv_split.h"
 #include "front/settings.h"
 #include "input/bindings.h"
+#include "input/callbacks.h"
 #include "input/keys.h"
 #include "input/mouse.h"
 #include "screen/colors.h"
@@ -34,10 +37,20 @@ constexpr int button_rows = 2;
 // Bit of --color-mode: lines of output carry colour escapes.
 constexpr int color_mode_escapes = 2;
 
-// One line read, in the history kept for redrawing after a resize.
-struct history_line {
-    char *text;
-    history_line *next;  // the line read before it
+// Lines kept for redrawing the area (after a resize, or after more lines
+// came at once than it has rows): more than any screen has rows, so a redraw
+// of the tallest box finds all it can show, and no more.
+constexpr int history_lines = 1024;
+// While lines keep coming the area is brought up to date at least this
+// often; otherwise when no further whole line is waiting.
+constexpr int repaint_ms = 50;
+
+// The newest lines, in slots reused round the ring.
+struct history_ring {
+    char *slot[history_lines];
+    size_t room[history_lines];
+    int newest;  // slot of the newest line
+    int count;   // lines held, at most history_lines
 };
 
 struct progress_record {
@@ -50,9 +63,17 @@ struct progress_record {
     int arg_height;
     int arg_width;
     char line[max_line + 1];
+    int length;     // characters of the line being read
     bool at_end;
-    history_line *history;  // newest first
+    history_ring history;
+    tvl_fd_reader reader;
+    int unshown;    // lines kept since the area was last drawn
 };
+
+// The n-th newest line kept (0 the newest).
+const char *kept_line(const history_ring &h, int n) {
+    return h.slot[(h.newest - n + history_lines) % history_lines];
+}
 
 int area_rows(const progress_record &p) { return getmaxy(p.text); }
 
@@ -126,19 +147,32 @@ void show_line(const progress_record &p, int shown, const char *line) {
         row = last;
     }
     put_line(p, row, line);
-    wrefresh(p.text);
 }
 
 // The newest lines that fit in the area less `spare` rows, oldest on top.
 // Returns how many were drawn.
 int redraw_history(const progress_record &p, int spare) {
-    const int room = area_rows(p) - spare;
-    int count = 0;
-    for (const history_line *h = p.history; h != nullptr && count < room; h = h->next) ++count;
-    int row = count;
-    for (const history_line *h = p.history; row > 0; h = h->next) put_line(p, --row, h->text);
+    const int count = std::max(0, std::min(area_rows(p) - spare, p.history.count));
+    for (int row = 0; row < count; ++row) put_line(p, row, kept_line(p.history, count - 1 - row));
     wrefresh(p.text);
     return count;
+}
+
+// Brings the area up to date with the lines kept since it was last drawn.
+// `shown` counts the rows in use as lines were shown one by one (it stops
+// growing once the area is full).
+void paint(progress_record &p, int *shown) {
+    const int rows = area_rows(p);
+    if (p.unshown >= rows) {
+        *shown = redraw_history(p, 0);
+    } else {
+        for (int n = p.unshown - 1; n >= 0; --n) {
+            show_line(p, *shown, kept_line(p.history, n));
+            if (*shown <= rows) ++*shown;
+        }
+        wrefresh(p.text);
+    }
+    p.unshown = 0;
 }
 
 void relayout(progress_record &p, const char *title, const char *text) {
@@ -148,51 +182,43 @@ void relayout(progress_record &p, const char *title, const char *text) {
     lay_out(p, title, text);
 }
 
-// Reads up to the end of a line or of the input into p.line. Returns false
-// when the input ended with nothing on its last line.
-bool read_line(progress_record &p) {
+// Adds the bytes that have come to the line being read, up to the end of a
+// line. Returns true when a line is complete in p.line (or the input ended
+// with a partial one), false when its end has not come yet.
+bool take_line(progress_record &p) {
     const int tab_len = tavlet_state.tab_len > 0 ? tavlet_state.tab_len : 8;
-    int length = 0;
-    p.line[0] = '\0';
-    if (p.input == nullptr) {
-        p.at_end = true;
-        return false;
-    }
-    for (;;) {
-        int c = getc(p.input);
-        if (c == EOF) {
-            if (ferror(p.input) && errno == EINTR) {
-                clearerr(p.input);
-                continue;
-            }
-            p.at_end = true;
-            break;
-        }
-        if (c == '\r' || c == '\n') break;
-        if (length >= max_line) continue;
+    tvl_fd_reader &in = p.reader;
+    while (in.start < in.end) {
+        const char c = in.data[in.start++];
+        if (c == '\r' || c == '\n') return true;
+        if (p.length >= max_line) continue;
         if (c == '\t' && tavlet_vars.tab_correct) {
-            do p.line[length++] = ' ';
-            while (length % tab_len != 0 && length < max_line);
+            do p.line[p.length++] = ' ';
+            while (p.length % tab_len != 0 && p.length < max_line);
         } else {
-            p.line[length++] = static_cast<char>(c);
+            p.line[p.length++] = c;
         }
     }
-    p.line[length] = '\0';
-    tvl_trace_msg("READ %s\n", p.line);
-    return !(p.at_end && length == 0);
+    if (in.ended) p.at_end = true;
+    return p.at_end;
 }
 
-// Keeps a copy of the line; a line that cannot be kept is still shown.
-bool remember(progress_record &p) {
-    history_line *node = static_cast<history_line *>(malloc(sizeof(history_line)));
-    if (node == nullptr) return false;
-    node->text = strdup(p.line);
-    if (node->text == nullptr) {
-        free(node);
-        return false;
+// Keeps the line just read in the ring, in the slot of the oldest. False
+// when there is no memory for it.
+bool remember(progress_record &p, const char *line, int length) {
+    history_ring &h = p.history;
+    const int at = (h.newest + 1) % history_lines;
+    const size_t needed = static_cast<size_t>(length) + 1;
+    if (h.room[at] < needed) {
+        char *grown = static_cast<char *>(realloc(h.slot[at], needed));
+        if (grown == nullptr) return false;
+        h.slot[at] = grown;
+        h.room[at] = needed;
     }
-    node->next = p.history;
-    p.history = node;
+    memcpy(h.slot[at], line, needed);
+    h.newest = at;
+    if (h.count < history_lines) ++h.count;
+    ++p.unshown;
     return true;
 }
 
@@ -204,21 +230,49 @@ bool resized(const progress_record &p) {
     return key == KEY_RESIZE;
 }
 
-// Reads and shows lines until the input ends; returns how many were shown.
-// After a resize the redrawn history already holds the new line, unless it
-// could not be kept.
+// Reads and shows lines until the input ends; returns how many rows of the
+// area were used (more than it has once it scrolled). Every line is read
+// and traced, but the screen is only brought up to date when no further
+// whole line is waiting, or when repaint_ms have passed while lines keep
+// coming, so that a fast producer is never held back by the terminal.
 int show_input(progress_record &p, const char *title, const char *text) {
     int shown = 0;
-    while (!p.at_end && read_line(p)) {
-        const bool kept = remember(p);
+    if (p.input == nullptr) return 0;
+    const int fd = fileno(p.input);
+    p.reader.ended = fd < 0 || feof(p.input) != 0;
+    long long painted_at = tvl_monotonic_ms();
+    auto bring_up_to_date = [&] {
         if (resized(p)) {
             relayout(p, title, text);
+            p.unshown = 0;
             shown = redraw_history(p, 0);
-            if (kept) continue;
+        } else if (p.unshown > 0) {
+            paint(p, &shown);
         }
-        show_line(p, shown, p.line);
-        ++shown;
+        painted_at = tvl_monotonic_ms();
+    };
+    for (int taken = 0; !p.at_end; ++taken) {
+        if (!take_line(p)) {
+            // Nothing more of the line yet: draw what came, then wait.
+            if (tvl_fd_reader_fill(&p.reader, fd, 0)) continue;
+            bring_up_to_date();
+            tvl_fd_reader_fill(&p.reader, fd, -1);
+            continue;
+        }
+        p.line[p.length] = '\0';
+        tvl_trace_msg("READ %s\n", p.line);
+        // An empty last line is only traced.
+        if (!(p.at_end && p.length == 0) && !remember(p, p.line, p.length)) {
+            // A line that cannot be kept is still shown.
+            paint(p, &shown);
+            show_line(p, shown, p.line);
+            if (shown <= area_rows(p)) ++shown;
+            wrefresh(p.text);
+        }
+        p.length = 0;
+        if (taken % 64 == 63 && tvl_monotonic_ms() - painted_at >= repaint_ms) bring_up_to_date();
     }
+    bring_up_to_date();
     return shown;
 }
 
@@ -298,13 +352,8 @@ int wait_for_button(progress_record &p, const char *title, const char *text, int
     return result;
 }
 
-void free_history(history_line *h) {
-    while (h != nullptr) {
-        history_line *next = h->next;
-        free(h->text);
-        free(h);
-        h = next;
-    }
+void free_history(history_ring &h) {
+    for (char *line : h.slot) free(line);
 }
 
 void sigchld_interrupts(int) {}
@@ -325,6 +374,7 @@ int tvl_progressbox(const char *title, const char *text, int height, int width, 
     progress_record *p = static_cast<progress_record *>(calloc(1, sizeof(progress_record)));
     if (p == nullptr) tvl_fatal("cannot allocate memory in tvl_progressbox");
     p->input = stream;
+    p->history.newest = history_lines - 1;
     p->arg_height = height;
     p->arg_width = width;
     curs_set(0);

@@ -276,9 +276,11 @@ void tvl_save_vars(tavlet_vars_t *copy) { *copy = tavlet_vars; }
 void tvl_restore_vars(const tavlet_vars_t *copy) {
     char *result = tavlet_vars.input_result;
     unsigned length = tavlet_vars.input_length;
+    size_t used = tavlet_vars.input_used;
     tavlet_vars = *copy;
     tavlet_vars.input_result = result;
     tavlet_vars.input_length = length;
+    tavlet_vars.input_used = used;
 }
 
 void raise_usage_error(const char *format, ...) {

@@ -14,6 +14,16 @@ constexpr const char *shell_specials = "\n\\[]{}?*;`~#$^&()|<>";
 
 bool on_heap() { return tavlet_vars.input_length != 0; }
 
+// The length kept with the text, checked cheaply against the text itself
+// (a box may have emptied or edited the text in place since); measured
+// again when it does not fit.
+size_t current_length(const char *text) {
+    const size_t used = tavlet_vars.input_used;
+    if (text[0] == '\0') return 0;
+    if (used > 0 && text[used] == '\0' && text[used - 1] != '\0') return used;
+    return strlen(text);
+}
+
 char *allocate(size_t size, const char *where) {
     char *block = static_cast<char *>(malloc(size));
     if (block == nullptr) tvl_fatal("cannot allocate memory in %s", where);
@@ -69,6 +79,7 @@ void tvl_set_result(const char *text) {
         tavlet_vars.input_length = static_cast<unsigned>(size);
     }
     memcpy(tavlet_vars.input_result, text, length + 1);
+    tavlet_vars.input_used = length;
 }
 
 char *tvl_reserve_result(const char *init, size_t capacity, const char *where, size_t *room) {
@@ -88,6 +99,8 @@ char *tvl_reserve_result(const char *init, size_t capacity, const char *where, s
         held = capacity;
     }
     *room = held;
+    // The caller edits the text in place: its length is measured next time.
+    tavlet_vars.input_used = 0;
     return tavlet_vars.input_result;
 }
 
@@ -100,9 +113,10 @@ void tvl_add_result(const char *text) {
         result = allocate(size, "tvl_add_result malloc");
         tavlet_vars.input_length = static_cast<unsigned>(size);
         memcpy(result, text, adding + 1);
+        tavlet_vars.input_used = adding;
         return;
     }
-    size_t current = strlen(result);
+    size_t current = current_length(result);
     size_t total = current + adding + 1;
     if (!on_heap() && total >= tvl_result_threshold) {
         char *block = allocate(2 * total, "tvl_add_result malloc");
@@ -116,6 +130,7 @@ void tvl_add_result(const char *text) {
         tavlet_vars.input_length = static_cast<unsigned>(2 * total);
     }
     memcpy(result + current, text, adding + 1);
+    tavlet_vars.input_used = current + adding;
 }
 
 void tvl_add_quoted(const char *text) {

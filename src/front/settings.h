@@ -52,6 +52,9 @@ struct tavlet_vars_t {
     int sleep;
     int timeout;
     unsigned input_length;
+    // Length of the answer text as last written through the answer helpers,
+    // so that appending does not measure the whole text each time.
+    size_t input_used;
     int formitem_type;
     bool keep_tite;
     bool ascii_lines;

@@ -1,10 +1,12 @@
 #include "input/callbacks.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <curses.h>
 #include <sys/select.h>
+#include <sys/stat.h>
 #include <ctime>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,6 +23,24 @@ constexpr int poll_interval_ms = 10;
 
 // Set in the processes tvl_detach_background forks.
 bool detached = false;
+
+bool on_regular_file(const tvl_callback *record, struct stat *status) {
+    return fstat(fileno(record->data_in), status) == 0 && S_ISREG(status->st_mode);
+}
+
+// Whether a watched regular file changed since it was last reported; plans
+// the next look, sooner after a change.
+bool file_changed(tvl_callback *record, const struct stat &status, long long now) {
+    const long long time_ns = static_cast<long long>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
+    const bool changed = static_cast<long long>(status.st_size) != record->watched_size ||
+                         time_ns != record->watched_time_ns || record->look_interval_ms == 0;
+    record->watched_size = status.st_size;
+    record->watched_time_ns = time_ns;
+    record->look_interval_ms =
+        changed ? poll_interval_ms : std::min(2 * record->look_interval_ms, tvl_file_look_max_ms);
+    record->next_look_ms = now + record->look_interval_ms;
+    return changed;
+}
 
 void unlink_record(tvl_callback *record) {
     for (tvl_callback **link = &tavlet_state.callbacks; *link != nullptr; link = &(*link)->link) {
@@ -63,6 +83,12 @@ void install_worker_signals() {
 }
 
 }  // namespace
+
+long long tvl_monotonic_ms() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
 
 void tvl_callback_push(tvl_callback *record) {
     record->link = tavlet_state.callbacks;
@@ -126,6 +152,48 @@ int tvl_poll_inputs() {
         }
     }
     return last_ready;
+}
+
+tvl_input_wait tvl_wait_inputs(int key_fd, int wait_ms) {
+    fd_set readable;
+    FD_ZERO(&readable);
+    int highest = -1;
+    auto watch = [&](int fd) {
+        if (fd < 0 || fd >= FD_SETSIZE) return;
+        FD_SET(fd, &readable);
+        highest = std::max(highest, fd);
+    };
+    watch(key_fd);
+    const long long now = tvl_monotonic_ms();
+    long long wait = wait_ms;
+    bool files_ready = false, files_watched = false;
+    for (tvl_callback *record = tavlet_state.callbacks; record != nullptr; record = record->link) {
+        record->input_ready = false;
+        if (record->data_in == nullptr) continue;
+        struct stat status {};
+        if (!on_regular_file(record, &status)) {
+            watch(fileno(record->data_in));
+            continue;
+        }
+        files_watched = true;
+        if (now >= record->next_look_ms && file_changed(record, status, now)) {
+            record->input_ready = true;
+            files_ready = true;
+        }
+        wait = std::min(wait, std::max(record->next_look_ms - now, 0LL));
+    }
+    if (files_ready) wait = 0;
+    tvl_input_wait result{false, -1, files_watched};
+    timeval timeout{static_cast<time_t>(wait / 1000), static_cast<suseconds_t>(wait % 1000 * 1000)};
+    if (select(highest + 1, &readable, nullptr, nullptr, &timeout) <= 0) FD_ZERO(&readable);
+    result.key_ready = key_fd >= 0 && key_fd < FD_SETSIZE && FD_ISSET(key_fd, &readable);
+    for (tvl_callback *record = tavlet_state.callbacks; record != nullptr; record = record->link) {
+        if (record->data_in == nullptr) continue;
+        const int fd = fileno(record->data_in);
+        if (fd >= 0 && fd < FD_SETSIZE && FD_ISSET(fd, &readable)) record->input_ready = true;
+        if (record->input_ready) result.last_ready = fd;
+    }
+    return result;
 }
 
 bool tvl_run_callbacks(int key, int fkey, int *result) {

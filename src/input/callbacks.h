@@ -31,7 +31,13 @@ struct tvl_callback {
     tvl_callback **owner_slot; // cleared when dropped
     tvl_callback_free_fn on_free;
     tvl_callback_input_fn on_input;
-    bool input_ready;          // set by tvl_poll_inputs
+    bool input_ready;          // set by tvl_poll_inputs and tvl_wait_inputs
+    // A regular file is always readable, so the key reader looks at its size
+    // and modification time instead, less often while they stay the same.
+    long long watched_size;
+    long long watched_time_ns;
+    long long next_look_ms;    // monotonic clock
+    int look_interval_ms;
 };
 
 // Links the record at the head of the list; its window reads keys with the
@@ -49,6 +55,22 @@ bool tvl_callback_alive(const tvl_callback *record);
 // records and returns the descriptor of the last ready one in list order;
 // -1 when nothing is ready or nothing is watched.
 int tvl_poll_inputs();
+// Milliseconds of the monotonic clock, for waits and repaint intervals.
+long long tvl_monotonic_ms();
+
+// Waits at most wait_ms for the keyboard descriptor (-1: none) or any
+// watched stream, in one select. A stream on a regular file counts as ready
+// when its size or modification time changed since it was last reported,
+// looked at every 10 ms after a change and then less often, down to every
+// tvl_file_look_max_ms while it stays the same. Marks the ready records.
+struct tvl_input_wait {
+    bool key_ready;
+    int last_ready;  // descriptor of the last ready record in list order, or -1
+    bool files_watched;  // some record follows a regular file
+};
+tvl_input_wait tvl_wait_inputs(int key_fd, int wait_ms);
+constexpr int tvl_file_look_max_ms = 100;
+
 // One pass of the detached worker: hands each ready record the key, drops
 // those that are finished. True while records remain.
 bool tvl_run_callbacks(int key, int fkey, int *result);

@@ -36,11 +36,7 @@ bool literal_next = false;
 
 bool is_curses_function_key(int key) { return key > KEY_MIN && key < KEY_MAX; }
 
-int64_t monotonic_ms() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
-}
+int64_t monotonic_ms() { return tvl_monotonic_ms(); }
 
 bool registered(WINDOW *window) { return tvl_window_lookup(window) != nullptr; }
 
@@ -64,6 +60,25 @@ int read_key_waking(WINDOW *window, int timeout_ms, int64_t deadline, bool *woke
         *woke = now < deadline;
     else
         *woke = now - start >= cut / 2;
+    return key;
+}
+
+// While background streams are watched, one select waits for the keyboard
+// and the streams together, so that a stream's data is handled as soon as
+// it comes and a key as soon as it is typed. A key curses has already read
+// comes first. *inputs: the wait's result, or none when no wait was done.
+int read_key_polling(WINDOW *window, int wait_ms, tvl_input_wait *inputs) {
+    const int wanted = tvl_window_lookup(window)->read_timeout;
+    *inputs = {false, -1, false};
+    wtimeout(window, 0);
+    int key = wgetch(window);
+    if (key == ERR) {
+        *inputs = tvl_wait_inputs(fileno(stdin), wait_ms);
+        // Also after a wait that ran out or was cut by a signal: a resize
+        // is only reported by the read.
+        if (inputs->key_ready || inputs->last_ready < 0) key = wgetch(window);
+    }
+    wtimeout(window, wanted);
     return key;
 }
 
@@ -171,7 +186,10 @@ tvl_callback *tvl_focus_step(tvl_callback *list, tvl_callback *focus, bool forwa
 
 int tvl_getc(WINDOW *window, int *fkey) {
     sound_pending_beep();
-    const int timeout_ms = tvl_set_read_timeout(window, watches_input_streams());
+    const bool polling = watches_input_streams();
+    const int timeout_ms = tvl_set_read_timeout(window, polling);
+    // The pause box counts down in steps of the polling interval.
+    const int wait_ms = tavlet_vars.pause_secs != 0 ? polling_ms : wake_ms;
     const int64_t deadline = monotonic_ms() + static_cast<int64_t>(tavlet_vars.timeout) * 1000;
 
     tvl_callback *focus = tavlet_state.focus_callback;
@@ -180,7 +198,15 @@ int tvl_getc(WINDOW *window, int *fkey) {
     for (;;) {
         if (!registered(current)) return result;
         bool woke = false;
-        const int key = read_key_waking(current, timeout_ms, deadline, &woke);
+        tvl_input_wait inputs{false, -1, false};
+        bool waited = false;
+        int key;
+        if (polling) {
+            key = read_key_polling(current, wait_ms, &inputs);
+            waited = true;
+        } else {
+            key = read_key_waking(current, timeout_ms, deadline, &woke);
+        }
         if (woke && descriptors_valid()) continue;
         last_key = key;
         *fkey = is_curses_function_key(key) ? 1 : 0;
@@ -206,10 +232,13 @@ int tvl_getc(WINDOW *window, int *fkey) {
                     return key_escape;
                 }
                 // Standard input itself is watched: a key may be waiting.
-                if (tvl_poll_inputs() == 0) {
+                if ((waited ? inputs.last_ready : tvl_poll_inputs()) == 0) {
                     if (timeout_ms > 0) continue;
                     return -1;
                 }
+                // A followed file that did not change is no reason to hand
+                // the box an empty read: its check found nothing to redraw.
+                if (waited && inputs.last_ready < 0 && inputs.files_watched) continue;
                 if (registered(current) && run_input_handlers(current)) continue;
                 return -1;
             }

@@ -32,9 +32,9 @@ void tvl_list_height(int *height, int *list_height, int item_count) {
 int tvl_list_width(int count, const tvl_list_item *items) {
     int widest_tag = 0, widest_text = 0;
     for (int i = 0; i < count; ++i) {
-        widest_tag = std::max(widest_tag, tvl_visible_columns(items[i].name));
+        widest_tag = std::max(widest_tag, tvl_visible_columns_uncached(items[i].name));
         if (!tavlet_vars.no_items)
-            widest_text = std::max(widest_text, tvl_visible_columns(items[i].text));
+            widest_text = std::max(widest_text, tvl_visible_columns_uncached(items[i].text));
     }
     return widest_tag + widest_text;
 }

@@ -21,6 +21,12 @@
 
 namespace {
 
+// How long a lone Esc waits for the rest of an escape sequence. Curses waits
+// a second by default, which makes Esc feel stuck; the keys of one arrow or
+// function key arrive in one write, so a short wait still reads them whole.
+// ESCDELAY in the environment still decides when it is set.
+constexpr int escape_delay_ms = 50;
+
 // Where tputs sends the alternate-screen strings, one byte at a time.
 int alternate_screen_fd = -1;
 
@@ -181,6 +187,7 @@ void init_tavlet(FILE *key_stream, FILE *answer_stream) {
     tvl_alternate_screen_rule(tavlet_state.screen_output);
 
     flushinp();
+    if (getenv("ESCDELAY") == nullptr) set_escdelay(escape_delay_ms);
     keypad(stdscr, TRUE);
     cbreak();
     noecho();

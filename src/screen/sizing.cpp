@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
-#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <sys/ioctl.h>
@@ -72,13 +71,23 @@ measured measure_preformatted(const char *prompt) {
 // high; never narrower than the title, the minimum or its longest word.
 measured measure_flowing(const char *prompt, int title, int min_columns, int rows) {
     int width = std::max(title, min_columns);
-    width = std::max(width, static_cast<int>(std::sqrt(static_cast<double>(aspect()) *
-                                                       tvl_visible_columns(prompt))));
+    width = std::max(width, tvl_isqrt(static_cast<long long>(aspect()) * tvl_visible_columns(prompt)));
     width = std::max(width, longest_word(prompt));
     return measure(prompt, rows, width);
 }
 
 }  // namespace
+
+int tvl_isqrt(long long value) {
+    if (value <= 0) return 0;
+    // Newton's method from above: falls to the integer part of the root.
+    long long root = value, next = (root + 1) / 2;
+    while (next < root) {
+        root = next;
+        next = (root + value / root) / 2;
+    }
+    return static_cast<int>(std::min<long long>(root, INT_MAX));
+}
 
 void tvl_auto_size(const char *title, const char *prompt, int *height, int *width, int box_rows,
                    int min_columns) {
@@ -149,23 +158,45 @@ void tvl_auto_sizefile(const char *title, const char *path, int *height, int *wi
 
     const int tab_len = tavlet_state.tab_len > 0 ? tavlet_state.tab_len : 8;
     const bool tab_correct = tavlet_vars.tab_correct;
+    // The box cannot grow past the screen: once the lines fill its height
+    // and one line its width, the rest of the file changes nothing.
+    const long long rows_enough = static_cast<long long>(usable_lines()) - 2 - box_rows;
+    const long long width_enough = static_cast<long long>(usable_columns()) - 4;
     // Counted wide: a file may hold more than 2^31 characters on 32-bit targets.
     long long lines = 1, widest = title_columns, length = 0;
-    char buffer[8192];
+    // Large reads: a file of short lines is read to its end to find its
+    // widest line.
+    static char buffer[256 * 1024];
     size_t count;
-    while ((count = fread(buffer, 1, sizeof buffer, file)) > 0) {
-        for (size_t i = 0; i < count; ++i) {
-            char c = buffer[i];
+    bool enough = false;
+    while (!enough && (count = fread(buffer, 1, sizeof buffer, file)) > 0) {
+        const char *at = buffer, *end = buffer + count;
+        while (at < end) {
+            if (!tab_correct) {
+                // Without tab stops a line's length is its byte count.
+                const char *newline = static_cast<const char *>(memchr(at, '\n', static_cast<size_t>(end - at)));
+                length += (newline != nullptr ? newline : end) - at;
+                if (newline == nullptr) break;
+                at = newline;
+            }
+            const char c = *at++;
             if (c == '\n') {
                 widest = std::max(widest, length);
                 length = 0;
                 ++lines;
-            } else if (c == '\t' && tab_correct) {
+                if (lines >= rows_enough && widest >= width_enough) {
+                    enough = true;
+                    break;
+                }
+            } else if (c == '\t') {
                 length = tab_len * (length / tab_len) + tab_len;
             } else {
                 ++length;
             }
         }
+        // A file that never ends its line (a device such as /dev/zero) is
+        // sized as if it ended here.
+        if (length > tvl_sizefile_line_limit) enough = true;
     }
     widest = std::max(widest, length);
     fclose(file);

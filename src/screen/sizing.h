@@ -11,9 +11,13 @@ struct tvl_list_item;
 void tvl_auto_size(const char *title, const char *prompt, int *height, int *width, int box_rows,
                    int min_columns);
 // The same for a box that shows a file; a file that cannot be opened is
-// fatal.
+// fatal. Reading stops once the box has reached the screen's size, and a
+// line longer than tvl_sizefile_line_limit ends the file for the sizing.
 void tvl_auto_sizefile(const char *title, const char *path, int *height, int *width,
                        int box_rows, int min_columns);
+constexpr long long tvl_sizefile_line_limit = 1 << 20;
+// The integer part of the square root (0 for values below 1).
+int tvl_isqrt(long long value);
 // --print-size: "Size: height, width" on the answer stream.
 void tvl_size_report(int height, int width);
 

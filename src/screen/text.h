@@ -24,11 +24,21 @@ int tvl_fit_chars(const char *text, int limit, int first);
 // tavlet_state.drop_text_cache is set (a gauge rewriting its prompt).
 void tvl_forget_text(const char *text);
 
+// The same widths measured without keeping tables in the cache: for layout
+// passes over many texts that are measured once (the items of a list).
+int tvl_text_columns_uncached(const char *text);
+int tvl_visible_columns_uncached(const char *text);
+
+// Most tables the cache keeps; the least recently used go first.
+constexpr unsigned tvl_text_cache_limit = 512;
+
 // How often the measurements were served from the cache and how often they
-// had to be computed (new text or changed content), for tests and benchmarks.
+// had to be computed (new text or changed content), and how many tables the
+// cache holds now, for tests and benchmarks.
 struct tvl_text_cache_counts {
     long reused;
     long computed;
+    long entries;
 };
 tvl_text_cache_counts tvl_text_cache_statistics();
 

@@ -4,6 +4,11 @@
 // text it was computed from. Callers often measure the same buffer again
 // after changing it (the line editor, the gauge), so a hit is only a hit
 // when the content still matches the copy.
+//
+// The cache holds at most tvl_text_cache_limit entries: the one used least
+// recently goes first, so entries of texts that were freed or are no longer
+// drawn (the edit box's replaced lines, the rows scrolled away) do not pile
+// up for the run. Tables of texts used since are never the ones dropped.
 #include <cctype>
 #include <cstdint>
 #include <cstdlib>
@@ -31,6 +36,10 @@ struct cache_entry {
     char *copy = nullptr;  // the text the table was computed from
     int length = 0;
     int capacity = 0;  // entries allocated for the table, bytes for the copy
+    cache_key key{};
+    // The chain of entries from the most to the least recently used.
+    cache_entry *newer = nullptr;
+    cache_entry *older = nullptr;
 };
 
 [[noreturn]] void out_of_memory() { tvl_fatal("cannot allocate memory in load_cache"); }
@@ -65,6 +74,36 @@ cache_tree &cache() {
 }
 
 tvl_text_cache_counts counts;
+
+// Ends of the use chain.
+cache_entry *newest = nullptr;
+cache_entry *oldest = nullptr;
+
+void unchain(cache_entry &entry) {
+    (entry.newer != nullptr ? entry.newer->older : newest) = entry.older;
+    (entry.older != nullptr ? entry.older->newer : oldest) = entry.newer;
+    entry.newer = entry.older = nullptr;
+}
+
+void chain_first(cache_entry &entry) {
+    entry.older = newest;
+    entry.newer = nullptr;
+    (newest != nullptr ? newest->newer : oldest) = &entry;
+    newest = &entry;
+}
+
+void mark_used(cache_entry &entry) {
+    if (newest == &entry) return;
+    unchain(entry);
+    chain_first(entry);
+}
+
+void erase_entry(cache_tree::iterator place) {
+    unchain(place->second);
+    free(place->second.table);
+    free(place->second.copy);
+    cache().erase(place);
+}
 
 int character_columns(unsigned char c) {
     if (isprint(c)) return 1;
@@ -103,8 +142,16 @@ const int *load_cache(table_kind kind, const char *text, int *length_out = nullp
     if (text == nullptr) text = "";
     int length = static_cast<int>(strlen(text));
     if (length_out != nullptr) *length_out = length;
-    auto [place, added] = cache().try_emplace({kind, reinterpret_cast<std::uintptr_t>(text)});
+    const cache_key key{kind, reinterpret_cast<std::uintptr_t>(text)};
+    auto [place, added] = cache().try_emplace(key);
     cache_entry &entry = place->second;
+    if (added) {
+        entry.key = key;
+        chain_first(entry);
+        if (cache().size() > tvl_text_cache_limit) erase_entry(cache().find(oldest->key));
+    } else {
+        mark_used(entry);
+    }
     if (!added && entry.length == length && memcmp(entry.copy, text, length) == 0) {
         ++counts.reused;
         return entry.table;
@@ -119,10 +166,27 @@ const int *load_cache(table_kind kind, const char *text, int *length_out = nullp
 
 void drop_entry(table_kind kind, const char *text) {
     auto place = cache().find({kind, reinterpret_cast<std::uintptr_t>(text)});
-    if (place == cache().end()) return;
-    free(place->second.table);
-    free(place->second.copy);
-    cache().erase(place);
+    if (place != cache().end()) erase_entry(place);
+}
+
+// Column tables measured for layout only, kept for the next measure instead
+// of in the cache.
+int *scratch_table = nullptr;
+int scratch_capacity = 0;
+
+// The columns the "\\Z" escapes of a text take when --colors hides them.
+int escape_columns(const char *text) {
+    if (!tavlet_vars.colors) return 0;
+    int columns = 0;
+    for (const char *at = text; *at != '\0';) {
+        if (tvl_starts_escape(at)) {
+            columns += 3;
+            at += 3;
+        } else {
+            ++at;
+        }
+    }
+    return columns;
 }
 
 }  // namespace
@@ -141,18 +205,7 @@ int tvl_text_columns(const char *text) {
 
 int tvl_visible_columns(const char *text) {
     if (text == nullptr || *text == '\0') return 0;
-    int columns = tvl_text_columns(text);
-    if (tavlet_vars.colors) {
-        for (const char *at = text; *at != '\0';) {
-            if (tvl_starts_escape(at)) {
-                columns -= 3;
-                at += 3;
-            } else {
-                ++at;
-            }
-        }
-    }
-    return columns;
+    return tvl_text_columns(text) - escape_columns(text);
 }
 
 int tvl_fit_chars(const char *text, int limit, int first) {
@@ -172,4 +225,25 @@ void tvl_forget_text(const char *text) {
     drop_entry(table_kind::column_offsets, text);
 }
 
-tvl_text_cache_counts tvl_text_cache_statistics() { return counts; }
+int tvl_text_columns_uncached(const char *text) {
+    if (text == nullptr) text = "";
+    const int length = static_cast<int>(strlen(text));
+    if (scratch_capacity < length + 2) {
+        void *table = realloc(scratch_table, sizeof(int) * (static_cast<std::size_t>(length) + 2));
+        if (table == nullptr) out_of_memory();
+        scratch_table = static_cast<int *>(table);
+        scratch_capacity = length + 2;
+    }
+    fill_table(table_kind::column_offsets, text, length, scratch_table);
+    return scratch_table[length];
+}
+
+int tvl_visible_columns_uncached(const char *text) {
+    if (text == nullptr || *text == '\0') return 0;
+    return tvl_text_columns_uncached(text) - escape_columns(text);
+}
+
+tvl_text_cache_counts tvl_text_cache_statistics() {
+    counts.entries = static_cast<long>(cache().size());
+    return counts;
+}

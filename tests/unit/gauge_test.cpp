@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -31,21 +33,44 @@ void remember_drop(tvl_callback *record) {
 }
 
 struct run_result {
-    std::vector<int> results;  // of each call, the last one being the end
+    int calls = 0;  // of the reader until the gauge ended
     final_state end;
 };
 
-// Feeds the input to a gauge that starts at 7% with the text "start" and
-// calls the reader until the gauge ends.
-run_result feed(const std::string &input) {
+// A stream on a pipe that holds the input; the writing end stays open (and
+// is returned) when more is to come.
+FILE *piped_input(const std::string &input, int *writer = nullptr) {
+    int ends[2];
+    if (pipe(ends) != 0) return nullptr;
+    // The whole input must fit in the pipe: the writer is this thread.
+    fcntl(ends[1], F_SETPIPE_SZ, 1 << 20);
+    EXPECT_EQ(write(ends[1], input.data(), input.size()), static_cast<ssize_t>(input.size()));
+    if (writer != nullptr)
+        *writer = ends[1];
+    else
+        close(ends[1]);
+    return fdopen(ends[0], "r");
+}
+
+tvl_gauge_obj *new_gauge(FILE *stream) {
     auto *gauge = static_cast<tvl_gauge_obj *>(calloc(1, sizeof(tvl_gauge_obj)));
     gauge->percent = 7;
     gauge->prompt = tvl_strclone("start");
-    gauge->callback.data_in = fmemopen(const_cast<char *>(input.data()), input.size(), "r");
+    gauge->callback.data_in = stream;
     gauge->callback.on_free = remember_drop;
     last_drop = {};
+    return gauge;
+}
+
+// Feeds the whole input to a gauge that starts at 7% with the text "start"
+// and calls the reader until the gauge ends.
+run_result feed(const std::string &input) {
+    tvl_gauge_obj *gauge = new_gauge(piped_input(input));
     run_result run;
-    for (int call = 0; call < 50 && !last_drop.dropped; ++call) run.results.push_back(tvl_gauge_input(gauge));
+    while (run.calls < 50 && !last_drop.dropped) {
+        ++run.calls;
+        tvl_gauge_input(gauge);
+    }
     run.end = last_drop;
     return run;
 }
@@ -55,36 +80,60 @@ class GaugeInput : public settings_reset {};
 struct input_case {
     const char *what;
     std::string input;
-    std::vector<int> results;
     int percent;
     std::string text;
 };
 
+// Input that is all there, ended, is handled in one call: every line in
+// order, the last percentage and the last whole block winning.
 TEST_F(GaugeInput, LinesAndBlocksMoveTheBarAndReplaceTheText) {
     const std::string a600(600, 'a'), b500(500, 'b'), c400(400, 'c'), x1023(1023, 'x');
+    std::string burst;
+    for (int i = 0; i < 100000; ++i) burst += std::to_string(i % 101) + "\n";
     const input_case cases[] = {
-        {"a number", "50\n", {1, 0}, 50, "start"},
-        {"block with a number first", "XXX\n30\nNew text\nXXX\n", {1, 0}, 30, "New text\n"},
-        {"block of text lines", "XXX\nfirst\nsecond\nXXX\n", {1, 0}, 7, "first\nsecond\n"},
-        {"numbers inside a block are text", "XXX\nhead\n12\nXXX\n", {1, 0}, 7, "head\n12\n"},
-        {"letters and negatives ignored", "letters\n 42 \n-5\n", {1, 1, 1, 0}, 42, "start"},
-        {"an empty line is 0", "\n", {1, 0}, 0, "start"},
-        {"number then letters", "12abc\n", {1, 0}, 7, "start"},
-        {"four X still a marker", "XXXX\nfour\nXXXX\n", {1, 0}, 7, "four\n"},
-        {"input ends inside a block", "XXX\npartial\n", {0, 0}, 7, "partial\n"},
-        {"input ends after the marker", "XXX\n", {0, 0}, 7, "start"},
-        {"overlong lines dropped whole", "XXX\n" + a600 + "\n" + b500 + "\n" + c400 + "\nshort\nXXX\n", {1, 0}, 7,
+        {"a number", "50\n", 50, "start"},
+        {"block with a number first", "XXX\n30\nNew text\nXXX\n", 30, "New text\n"},
+        {"block of text lines", "XXX\nfirst\nsecond\nXXX\n", 7, "first\nsecond\n"},
+        {"numbers inside a block are text", "XXX\nhead\n12\nXXX\n", 7, "head\n12\n"},
+        {"letters and negatives ignored", "letters\n 42 \n-5\n", 42, "start"},
+        {"an empty line is 0", "\n", 0, "start"},
+        {"number then letters", "12abc\n", 7, "start"},
+        {"four X still a marker", "XXXX\nfour\nXXXX\n", 7, "four\n"},
+        {"input ends inside a block", "XXX\npartial\n", 7, "partial\n"},
+        {"input ends after the marker", "XXX\n", 7, "start"},
+        {"last line without newline", "20\n30", 30, "start"},
+        {"overlong lines dropped whole", "XXX\n" + a600 + "\n" + b500 + "\n" + c400 + "\nshort\nXXX\n", 7,
          a600 + "\n" + c400 + "\nshort\n"},
-        {"a long line comes in pieces", x1023 + "12\n", {1, 1, 0}, 12, "start"},
-        {"blocks replace each other", "XXX\none\nXXX\nXXX\ntwo\nXXX\n", {1, 1, 0}, 7, "two\n"},
+        {"a long line comes in pieces", x1023 + "12\n", 12, "start"},
+        {"blocks replace each other", "XXX\none\nXXX\nXXX\ntwo\nXXX\n", 7, "two\n"},
+        {"a burst: the last lines win", burst + "XXX\nlast\nXXX\n", 99999 % 101, "last\n"},
     };
     for (const input_case &c : cases) {
         run_result run = feed(c.input);
         EXPECT_TRUE(run.end.dropped) << c.what;
-        EXPECT_EQ(run.results, c.results) << c.what;
         EXPECT_EQ(run.end.percent, c.percent) << c.what;
         EXPECT_EQ(run.end.text, c.text) << c.what;
     }
+}
+
+// The reader never waits: a block cut short by the producer shows nothing
+// of itself until its end marker comes, while the bar moves at once.
+TEST_F(GaugeInput, AnUnfinishedBlockWaitsForTheRestWithoutBlocking) {
+    int writer = -1;
+    tvl_gauge_obj *gauge = new_gauge(piped_input("40\nXXX\n60\nhalf a bl", &writer));
+    EXPECT_EQ(tvl_gauge_input(gauge), 1);
+    EXPECT_EQ(gauge->percent, 60);
+    EXPECT_STREQ(gauge->prompt, "start");
+    EXPECT_EQ(tvl_gauge_input(gauge), 1);
+    const std::string rest = "ock\nXXX\n70\n";
+    EXPECT_EQ(write(writer, rest.data(), rest.size()), static_cast<ssize_t>(rest.size()));
+    EXPECT_EQ(tvl_gauge_input(gauge), 1);
+    EXPECT_EQ(gauge->percent, 70);
+    EXPECT_STREQ(gauge->prompt, "half a block\n");
+    close(writer);
+    EXPECT_EQ(tvl_gauge_input(gauge), 0);
+    EXPECT_TRUE(last_drop.dropped);
+    EXPECT_EQ(last_drop.text, "half a block\n");
 }
 
 TEST_F(GaugeInput, AMissingStreamEndsTheGauge) {

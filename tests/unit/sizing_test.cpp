@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <curses.h>
@@ -160,6 +161,79 @@ TEST_F(SizingFile, FileSizeFollowsItsLines) {
         EXPECT_EQ(height, c.sized_height) << c.label;
         EXPECT_EQ(width, c.sized_width) << c.label;
     }
+}
+
+// The size a whole read of the file gives: every line counted, the widest
+// measured. Sizing that stops early must come to the same.
+void sized_by_whole_read(const std::string &content, int title, int lines, int columns, int box_rows,
+                         int min_columns, bool tab_correct, int tab_len, int *height, int *width) {
+    long long count = 1, widest = title, length = 0;
+    for (char c : content) {
+        if (c == '\n') {
+            widest = std::max(widest, length);
+            length = 0;
+            ++count;
+        } else if (c == '\t' && tab_correct) {
+            length = tab_len * (length / tab_len) + tab_len;
+        } else {
+            ++length;
+        }
+    }
+    widest = std::max(widest, length);
+    *height = static_cast<int>(std::min<long long>(lines, count + 2 + box_rows));
+    *width = static_cast<int>(std::min<long long>(columns, std::max<long long>(widest + 4, min_columns)));
+}
+
+TEST_F(SizingFile, StoppingOnceTheScreenIsFilledGivesTheWholeReadsSize) {
+    std::string logs, ragged, wide_last, tabs;
+    for (int i = 0; i < 5000; ++i) logs += "2027-01-03 request " + std::to_string(i) + " served\n";
+    for (int i = 0; i < 3000; ++i) ragged += std::string(static_cast<size_t>(i * 7 % 130), 'r') + "\n";
+    for (int i = 0; i < 40; ++i) wide_last += "short\n";
+    wide_last += std::string(300, 'w') + "\n";
+    for (int i = 0; i < 100; ++i) tabs += std::string(static_cast<size_t>(i % 12), '\t') + "t\n";
+    const std::string files[] = {logs, ragged, wide_last, tabs, std::string(100000, 'x'), "a\nb\n",
+                                 std::string(30, '\n') + std::string(90, 'y')};
+    struct screen {
+        int lines, columns;
+        bool shadow;
+    } const screens[] = {{24, 80, true}, {50, 200, false}, {10, 30, true}};
+    for (const std::string &content : files) {
+        const char *path = file_with(content);
+        for (const screen &on : screens) {
+            for (bool tab_correct : {false, true}) {
+                for (int box_rows : {0, 2}) {
+                    on_screen(on.lines, on.columns, on.shadow);
+                    tavlet_vars.tab_correct = tab_correct;
+                    tavlet_state.tab_len = 8;
+                    int height = 0, width = 0, want_height = 0, want_width = 0;
+                    tvl_auto_sizefile("Title", path, &height, &width, box_rows, 12);
+                    sized_by_whole_read(content, 5, on.lines - (on.shadow ? 1 : 0),
+                                        on.columns - (on.shadow ? 2 : 0), box_rows, 12, tab_correct, 8,
+                                        &want_height, &want_width);
+                    EXPECT_EQ(height, want_height) << content.size() << " bytes on " << on.lines << "x" << on.columns;
+                    EXPECT_EQ(width, want_width) << content.size() << " bytes on " << on.lines << "x" << on.columns;
+                }
+            }
+        }
+    }
+}
+
+// A device that never ends its line is sized as one line of the bound's
+// length, and the sizing returns.
+TEST_F(SizingFile, AFileWithoutEndGetsABoundedSize) {
+    int height = 0, width = 0;
+    tvl_auto_sizefile(nullptr, "/dev/zero", &height, &width, 2, 0);
+    EXPECT_EQ(height, 5);
+    EXPECT_EQ(width, 78);
+}
+
+TEST(IntegerRoot, IsTheWholePartOfTheSquareRoot) {
+    const struct {
+        long long value;
+        int root;
+    } cases[] = {{-4, 0}, {0, 0}, {1, 1}, {2, 1}, {3, 1}, {4, 2}, {8, 2}, {9, 3}, {899, 29}, {900, 30},
+                 {2147483647, 46340}, {4611686014132420609LL, 2147483647}};
+    for (const auto &c : cases) EXPECT_EQ(tvl_isqrt(c.value), c.root) << c.value;
 }
 
 TEST_F(SizingFile, WholeScreenLeavesTheBeginPosition) {
