@@ -13,6 +13,7 @@
 #include "front/settings.h"
 #include "screen/colors.h"
 #include "screen/exit.h"
+#include "screen/text.h"
 #include "screen/windows.h"
 
 // Last: its capability macros (lines, columns, ...) would clash with names
@@ -125,6 +126,7 @@ void tvl_alternate_screen_rule(FILE *stream) {
 
 void init_tavlet(FILE *key_stream, FILE *answer_stream) {
     setlocale(LC_ALL, "");
+    tvl_text_locale();
 
     tavlet_state.output = answer_stream;
     if (key_stream != nullptr) tavlet_state.input = key_stream;

@@ -1,11 +1,45 @@
 // Measuring, printing, wrapping and cleaning the prompt texts of boxes.
 //
-// Texts are single-byte: one character is one byte. Measurements are
-// cached per text address and checked against a saved copy of the text, so
-// measuring the same text again on every redraw or key is cheap.
+// Three numbers are kept apart: bytes (storage, limits, answers),
+// characters (cursor moves, deletion) and display columns (layout). In a
+// UTF-8 locale a character is a UTF-8 sequence with the zero-width marks that
+// follow it, and takes the columns wcwidth gives it; a byte that is no valid
+// UTF-8 is a character of its own, one substitute cell wide. In other
+// locales a character is one byte. Only this module turns bytes into the
+// other two. Measurements are cached per text address and checked against a
+// saved copy of the text, so measuring the same text again on every redraw
+// or key is cheap.
 #pragma once
 
 struct _win_st;  // curses WINDOW
+
+// Reads the locale's character set (after setlocale): UTF-8 or single-byte.
+void tvl_text_locale();
+bool tvl_text_utf8();
+
+// One character at `at`: its length in bytes, and its display columns when
+// it starts at `column` (a tab reaches the next multiple of 8).
+struct tvl_char {
+    int bytes;
+    int columns;
+};
+tvl_char tvl_char_at(const char *at, int column);
+// In a UTF-8 locale: whether the character at `at` (not the end) may be
+// more than one byte, a byte of 0x80 or more itself or following it.
+inline bool tvl_not_single(const char *at) {
+    return static_cast<unsigned char>(at[0]) >= 0x80 || static_cast<unsigned char>(at[1]) >= 0x80;
+}
+// Byte offset of the character before / after the one at `offset`.
+int tvl_char_back(const char *text, int offset);
+int tvl_char_forward(const char *text, int offset);
+// Index of the character that holds byte `offset`.
+int tvl_char_index(const char *text, int offset);
+// Number of characters.
+int tvl_char_count(const char *text);
+// Draws one character as measured (a tab as blanks, a control character in
+// its caret form, a byte that is no UTF-8 as one substitute cell). False,
+// with nothing drawn, when it does not fit before the window's right edge.
+bool tvl_put_char(_win_st *window, const char *at, tvl_char ch, int attribute);
 
 // Byte offset of each character: n + 1 entries for a text of n characters.
 const int *tvl_char_offsets(const char *text);
@@ -36,6 +70,12 @@ tvl_text_cache_counts tvl_text_cache_statistics();
 // character that is not the end of the text.
 inline bool tvl_starts_escape(const char *at) {
     return at[0] == '\\' && at[1] == 'Z' && at[2] != '\0';
+}
+// The third character of an escape: its bytes, and the columns it would
+// take shown literally (1 for any single byte).
+inline tvl_char tvl_escape_third(const char *at) {
+    if (static_cast<unsigned char>(at[2]) < 0x80) return {1, 1};
+    return tvl_char_at(at + 2, 0);
 }
 
 // Prints one line of text from the window's cursor, at most `limit` columns
