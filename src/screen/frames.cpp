@@ -1,6 +1,7 @@
 // Frames, titles, the button rule, the back title, fills and the characters
 // lines are drawn with.
 #include <algorithm>
+#include <curses.h>
 
 #include "front/settings.h"
 #include "input/mouse.h"
@@ -11,15 +12,19 @@
 namespace {
 
 // Line-drawing characters by their alternate-character-set key, with the
-// ASCII stand-ins used by --ascii-lines and in trace dumps.
+// ASCII stand-ins used by --ascii-lines and in trace dumps, and the Unicode
+// characters drawn in a UTF-8 locale. The block of the scroll bar has no
+// stand-in: --ascii-lines leaves it as curses draws it.
 struct line_glyph {
     unsigned char key;
     char ascii;
+    char32_t unicode;
 };
 
 constexpr line_glyph line_glyphs[] = {
-    {'l', '+'}, {'k', '+'}, {'m', '+'}, {'j', '+'}, {'t', '+'},
-    {'u', '+'}, {'q', '-'}, {'x', '|'}, {'-', '^'}, {'.', 'v'},
+    {'l', '+', U'\u250C'}, {'k', '+', U'\u2510'}, {'m', '+', U'\u2514'}, {'j', '+', U'\u2518'},
+    {'t', '+', U'\u251C'}, {'u', '+', U'\u2524'}, {'q', '-', U'\u2500'}, {'x', '|', U'\u2502'},
+    {'-', '^', U'\u2191'}, {'.', 'v', U'\u2193'}, {'0', '\0', U'\u2588'},
 };
 
 constexpr chtype glyph_bits = A_CHARTEXT | A_ALTCHARSET;
@@ -34,8 +39,27 @@ const line_glyph *find_glyph(chtype ch) {
     return nullptr;
 }
 
+// Unicode lines: text is UTF-8 and the terminal has line drawing at all
+// (a terminal without it gets the ASCII curses puts in its place). The
+// terminal's own switch to line drawing is not used: many terminals ignore
+// it while they decode UTF-8. Decided once the session has a terminal.
+bool unicode_lines() {
+#if NCURSES_WIDECHAR
+    static int decided = -1;
+    if (decided < 0) {
+        if (stdscr == nullptr) return false;
+        char *pairs = tigetstr("acsc");
+        const bool has_lines = pairs != nullptr && pairs != reinterpret_cast<char *>(-1) && *pairs != '\0';
+        decided = tvl_text_utf8() && has_lines ? 1 : 0;
+    }
+    return decided == 1;
+#else
+    return false;
+#endif
+}
+
 void put_line(WINDOW *window, chtype ch, int attribute) {
-    waddch(window, tvl_line_char(ch) | static_cast<chtype>(attribute));
+    tvl_put_line(window, ch | static_cast<chtype>(attribute));
 }
 
 void put_blanks(WINDOW *window, int count, int attribute) {
@@ -52,7 +76,7 @@ void put_blanks_clipped(WINDOW *window, int count, int attribute) {
 chtype tvl_line_char(chtype ch) {
     if (!tavlet_vars.ascii_lines && !tavlet_vars.no_lines) return ch;
     const line_glyph *glyph = find_glyph(ch);
-    if (glyph == nullptr) return ch;
+    if (glyph == nullptr || glyph->ascii == '\0') return ch;
     const chtype other_attributes = ch & A_ATTRIBUTES & ~A_ALTCHARSET;
     const chtype drawn = tavlet_vars.ascii_lines ? static_cast<unsigned char>(glyph->ascii) : ' ';
     return drawn | other_attributes;
@@ -61,6 +85,28 @@ chtype tvl_line_char(chtype ch) {
 char tvl_line_ascii(chtype cell) {
     const line_glyph *glyph = find_glyph(cell);
     return glyph != nullptr ? glyph->ascii : '\0';
+}
+
+char tvl_line_ascii_unicode(char32_t code) {
+    for (const auto &glyph : line_glyphs)
+        if (glyph.unicode == code) return glyph.ascii;
+    return '\0';
+}
+
+int tvl_put_line(WINDOW *window, chtype ch) {
+    const chtype drawn = tvl_line_char(ch);
+#if NCURSES_WIDECHAR
+    if ((drawn & A_ALTCHARSET) != 0 && unicode_lines()) {
+        if (const line_glyph *glyph = find_glyph(drawn)) {
+            const wchar_t codes[] = {static_cast<wchar_t>(glyph->unicode), L'\0'};
+            const attr_t video = static_cast<attr_t>(drawn & A_ATTRIBUTES & ~(A_ALTCHARSET | A_COLOR));
+            cchar_t cell;
+            setcchar(&cell, codes, video, static_cast<short>(PAIR_NUMBER(drawn)), nullptr);
+            return wadd_wch(window, &cell);
+        }
+    }
+#endif
+    return waddch(window, drawn);
 }
 
 void tvl_frame(WINDOW *window, int y, int x, int height, int width, int box, int border) {
