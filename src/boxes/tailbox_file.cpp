@@ -1,10 +1,12 @@
 #include "boxes/tailbox_file.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cstdint>
 
 #include "front/settings.h"
 #include "screen/exit.h"
+#include "screen/text.h"
 
 namespace {
 
@@ -70,10 +72,24 @@ off_t last_lines(FILE *stream, int n) {
     return size;
 }
 
+// In a UTF-8 locale the view's left columns are dropped after the line is
+// read, by whole characters; a wide character that the edge would cut is
+// dropped with them.
+void drop_left_columns(char *line, int left) {
+    const int *columns = tvl_column_offsets(line);
+    const int *starts = tvl_char_offsets(line);
+    const int count = tvl_char_count(line);
+    int first = 0;
+    while (first < count && columns[first] < left) ++first;
+    const int start = starts[first];
+    memmove(line, line + start, strlen(line + start) + 1);
+}
+
 const char *get_line(tvl_tail_obj *obj) {
     FILE *stream = obj->callback.data_in;
     const int tab = tab_length();
-    const int left = obj->left_column;
+    const bool by_characters = tvl_text_utf8() && obj->left_column > 0;
+    const int left = by_characters ? 0 : obj->left_column;
     int index = -left;
     for (;;) {
         const int c = getc(stream);
@@ -94,5 +110,6 @@ const char *get_line(tvl_tail_obj *obj) {
         if (index >= tvl_tail_max_line) break;
     }
     obj->line_buf[std::clamp(index, 0, tvl_tail_max_line)] = '\0';
+    if (by_characters) drop_left_columns(obj->line_buf, obj->left_column);
     return obj->line_buf;
 }

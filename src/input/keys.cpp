@@ -13,6 +13,7 @@
 #include "input/bindings.h"
 #include "input/callbacks.h"
 #include "screen/exit.h"
+#include "screen/text.h"
 #include "screen/windows.h"
 
 tvl_helpfile_fn tvl_helpfile_box = nullptr;
@@ -44,18 +45,39 @@ int64_t monotonic_ms() {
 
 bool registered(WINDOW *window) { return tvl_window_lookup(window) != nullptr; }
 
+// Whether the last read gave a curses function key. In a UTF-8 locale a
+// character arrives as its code point, which may lie in the range of the
+// curses key numbers, so the read itself says which it was.
+bool read_function_key = false;
+
+// One read: in a UTF-8 locale the wide read, so that a character of several
+// bytes arrives whole as its code point; otherwise a byte or a curses key.
+int read_one(WINDOW *window) {
+#if NCURSES_WIDECHAR
+    if (tvl_text_utf8()) {
+        wint_t code = 0;
+        const int got = wget_wch(window, &code);
+        read_function_key = got == KEY_CODE_YES;
+        return got == ERR ? ERR : static_cast<int>(code);
+    }
+#endif
+    const int key = wgetch(window);
+    read_function_key = is_curses_function_key(key);
+    return key;
+}
+
 // One wgetch with the window's time-out cut to wake_ms (and to the
 // --timeout deadline, when there is one). True in *woke when the cut wait
 // ran out with nothing read while the window's own wait would still go on.
 int read_key_waking(WINDOW *window, int timeout_ms, int64_t deadline, bool *woke) {
     *woke = false;
     const int wanted = tvl_window_lookup(window)->read_timeout;
-    if (wanted >= 0 && wanted <= wake_ms) return wgetch(window);
+    if (wanted >= 0 && wanted <= wake_ms) return read_one(window);
     int64_t cut = wake_ms;
     if (timeout_ms > 0) cut = std::clamp<int64_t>(deadline - monotonic_ms(), 0, wake_ms);
     wtimeout(window, static_cast<int>(cut));
     const int64_t start = monotonic_ms();
-    const int key = wgetch(window);
+    const int key = read_one(window);
     wtimeout(window, wanted);
     if (key != ERR) return key;
     const int64_t now = monotonic_ms();
@@ -183,7 +205,7 @@ int tvl_getc(WINDOW *window, int *fkey) {
         const int key = read_key_waking(current, timeout_ms, deadline, &woke);
         if (woke && descriptors_valid()) continue;
         last_key = key;
-        *fkey = is_curses_function_key(key) ? 1 : 0;
+        *fkey = read_function_key && is_curses_function_key(key) ? 1 : 0;
         if (literal_next) {
             literal_next = false;
             keypad(current, TRUE);

@@ -41,6 +41,13 @@ int tvl_char_count(const char *text);
 // with nothing drawn, when it does not fit before the window's right edge.
 bool tvl_put_char(_win_st *window, const char *at, tvl_char ch, int attribute);
 
+// Characters as keys compare them: the first character of a text as a key
+// value (its code point in a UTF-8 locale, else its byte; -1 for a byte
+// that is no UTF-8), upper case, and whether a key is an upper-case letter.
+int tvl_char_code(const char *at);
+int tvl_upper_key(int key);
+bool tvl_is_upper_key(int key);
+
 // Byte offset of each character: n + 1 entries for a text of n characters.
 const int *tvl_char_offsets(const char *text);
 // Screen column after each character: entry 0 is 0, entry i + 1 is the

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <curses.h>
 #include <cwchar>
+#include <cwctype>
 #include <langinfo.h>
 
 #include "screen/text.h"
@@ -194,4 +195,23 @@ bool tvl_put_char(WINDOW *window, const char *at, tvl_char ch, int attribute) {
     waddch(window, static_cast<unsigned char>(substitute) | paint);
 #endif
     return true;
+}
+
+int tvl_char_code(const char *at) {
+    const auto *bytes = reinterpret_cast<const unsigned char *>(at);
+    if (bytes[0] < 0x80 || !utf8_text) return bytes[0];
+    const decoded first = decode(bytes);
+    return first.code == not_utf8 ? -1 : static_cast<int>(first.code);
+}
+
+int tvl_upper_key(int key) {
+    if (key <= 0) return key;
+    if (utf8_text && key >= 0x80) return static_cast<int>(towupper(static_cast<wint_t>(key)));
+    return key < 256 ? toupper(key) : key;
+}
+
+bool tvl_is_upper_key(int key) {
+    if (key <= 0) return false;
+    if (utf8_text && key >= 0x80) return iswupper(static_cast<wint_t>(key)) != 0;
+    return key < 256 && isupper(key) != 0;
 }
