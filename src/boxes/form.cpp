@@ -15,6 +15,7 @@
 #include "input/keys.h"
 #include "input/line_editor.h"
 #include "screen/exit.h"
+#include "screen/text.h"
 #include "screen/sizing.h"
 
 namespace {
@@ -78,8 +79,8 @@ int tvl_form_read_fields(tvl_formitem *items, int item_no, char **words, bool mi
         item.text_ilen = read_number(*word++);
         item.type = mixed ? read_number(*word++) : type;
         item.help = tavlet_vars.item_help ? *word++ : tvl_empty_text();
-        item.name_len = static_cast<int>(strlen(item.name));
-        item.text_len = static_cast<int>(strlen(item.text));
+        item.name_len = tvl_layout_width(item.name);
+        item.text_len = tvl_layout_width(item.text);
     }
     return static_cast<int>(word - words);
 }

@@ -20,32 +20,6 @@ void remove_bytes(char *string, int at, int end) {
     memmove(string + at, string + end, strlen(string + end) + 1);
 }
 
-// A code point as UTF-8; 0 bytes for one that has no UTF-8 form.
-int utf8_encode(int code, char *out) {
-    if (code < 0x80) {
-        out[0] = static_cast<char>(code);
-        return 1;
-    }
-    if (code < 0x800) {
-        out[0] = static_cast<char>(0xC0 | (code >> 6));
-        out[1] = static_cast<char>(0x80 | (code & 0x3F));
-        return 2;
-    }
-    if (code >= 0xD800 && code <= 0xDFFF) return 0;
-    if (code < 0x10000) {
-        out[0] = static_cast<char>(0xE0 | (code >> 12));
-        out[1] = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out[2] = static_cast<char>(0x80 | (code & 0x3F));
-        return 3;
-    }
-    if (code > 0x10FFFF) return 0;
-    out[0] = static_cast<char>(0xF0 | (code >> 18));
-    out[1] = static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-    out[2] = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out[3] = static_cast<char>(0x80 | (code & 0x3F));
-    return 4;
-}
-
 // The bytes a typed character adds to the string: itself in a single-byte
 // locale, its UTF-8 form in a UTF-8 one; 0 for a key no string can hold.
 int typed_bytes(int key, char *out) {
@@ -55,7 +29,7 @@ int typed_bytes(int key, char *out) {
         out[0] = static_cast<char>(key);
         return 1;
     }
-    return utf8_encode(key, out);
+    return tvl_utf8_encode(key, out);
 }
 
 // The start of the character that holds byte `at`: a cursor never rests

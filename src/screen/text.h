@@ -36,6 +36,9 @@ int tvl_char_forward(const char *text, int offset);
 int tvl_char_index(const char *text, int offset);
 // Number of characters.
 int tvl_char_count(const char *text);
+// The width a layout gives a text it places by its length: its bytes in a
+// single-byte locale, its display columns in a UTF-8 one.
+int tvl_layout_width(const char *text);
 // Draws one character as measured (a tab as blanks, a control character in
 // its caret form, a byte that is no UTF-8 as one substitute cell). False,
 // with nothing drawn, when it does not fit before the window's right edge.
@@ -45,6 +48,9 @@ bool tvl_put_char(_win_st *window, const char *at, tvl_char ch, int attribute);
 // value (its code point in a UTF-8 locale, else its byte; -1 for a byte
 // that is no UTF-8), upper case, and whether a key is an upper-case letter.
 int tvl_char_code(const char *at);
+// A code point as UTF-8 into out (room for 4); its length, 0 for a value
+// that has no UTF-8 form.
+int tvl_utf8_encode(int code, char *out);
 int tvl_upper_key(int key);
 bool tvl_is_upper_key(int key);
 

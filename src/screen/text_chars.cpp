@@ -215,3 +215,33 @@ bool tvl_is_upper_key(int key) {
     if (utf8_text && key >= 0x80) return iswupper(static_cast<wint_t>(key)) != 0;
     return key < 256 && isupper(key) != 0;
 }
+
+int tvl_layout_width(const char *text) {
+    if (text == nullptr) return 0;
+    return utf8_text ? tvl_text_columns(text) : static_cast<int>(strlen(text));
+}
+
+int tvl_utf8_encode(int code, char *out) {
+    if (code < 0x80) {
+        out[0] = static_cast<char>(code);
+        return 1;
+    }
+    if (code < 0x800) {
+        out[0] = static_cast<char>(0xC0 | (code >> 6));
+        out[1] = static_cast<char>(0x80 | (code & 0x3F));
+        return 2;
+    }
+    if (code >= 0xD800 && code <= 0xDFFF) return 0;
+    if (code < 0x10000) {
+        out[0] = static_cast<char>(0xE0 | (code >> 12));
+        out[1] = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out[2] = static_cast<char>(0x80 | (code & 0x3F));
+        return 3;
+    }
+    if (code > 0x10FFFF) return 0;
+    out[0] = static_cast<char>(0xF0 | (code >> 18));
+    out[1] = static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+    out[2] = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out[3] = static_cast<char>(0x80 | (code & 0x3F));
+    return 4;
+}

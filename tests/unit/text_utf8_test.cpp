@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "settings_reset.h"
+#include "boxes/items.h"
+#include "screen/columns.h"
 #include "screen/text.h"
 
 namespace {
@@ -92,6 +94,44 @@ TEST_F(Utf8Text, StepsMoveByWholeCharacters) {
     EXPECT_EQ(tvl_char_back(s, 3), 1);
     EXPECT_EQ(tvl_char_back(s, 1), 0);
     EXPECT_EQ(tvl_char_index(s, 4), 2);  // inside the wide character
+}
+
+// Wrapping measures display columns and never cuts inside a character.
+TEST_F(Utf8Text, WrappingBreaksAtBlanksAndCutsBetweenCharacters) {
+    struct wrap_case {
+        const char *text;
+        int width;
+        int rows;
+        int widest;
+    };
+    const wrap_case cases[] = {
+        {"\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e \xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e", 9, 2, 8},
+        // One word of seven wide characters in 5 columns: two a line.
+        {"\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e\xe3\x83\x86\xe3\x82\xad\xe3\x82\xb9\xe3\x83\x88", 7, 4, 6},
+        {"Caf\xc3\xa9 cr\xc3\xa8me", 8, 2, 7},
+    };
+    for (const auto &c : cases) {
+        int rows = 0, widest = 0;
+        tvl_text_wrap(nullptr, c.text, 10, c.width, &rows, &widest);
+        EXPECT_EQ(rows, c.rows) << c.text;
+        EXPECT_EQ(widest, c.widest) << c.text;
+    }
+}
+
+// Columns line up by display width: a wide piece needs fewer blanks than
+// its bytes would suggest.
+TEST_F(Utf8Text, ColumnAlignmentCountsDisplayColumns) {
+    tavlet_vars.column_separator = "|";
+    std::vector<tvl_list_item> items = {{"a", "\xe6\x97\xa5\xe6\x9c\xac|x", "", 0},
+                                        {"b", "abc|\xc3\xa9t\xc3\xa9", "", 0},
+                                        {"c", "a\xff" "b|", "", 0}};
+    const int count = static_cast<int>(items.size());
+    tvl_align_columns(&items[0].text, sizeof(tvl_list_item), count);
+    EXPECT_STREQ(items[0].text, "\xe6\x97\xa5\xe6\x9c\xac x  ");
+    EXPECT_STREQ(items[1].text, "abc  \xc3\xa9t\xc3\xa9");
+    EXPECT_STREQ(items[2].text, "a\xff" "b     ");
+    for (const auto &item : items) EXPECT_EQ(tvl_text_columns(item.text), 8) << item.text;
+    tvl_free_aligned(&items[0].text, sizeof(tvl_list_item), count);
 }
 
 TEST_F(Utf8Text, TheLocaleChangeIsSeenByTheCache) {
