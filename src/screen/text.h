@@ -59,6 +59,16 @@ const int *tvl_char_offsets(const char *text);
 // Screen column after each character: entry 0 is 0, entry i + 1 is the
 // column after character i, then a final -1 (n + 2 entries).
 const int *tvl_column_offsets(const char *text);
+// Both tables at once, for code that walks a text: the character offsets
+// are null when every character is one byte (all of a single-byte text, an
+// ASCII one in a UTF-8 locale), the offset of character i being i then.
+struct tvl_text_tables {
+    const int *columns;
+    const int *starts;
+    int chars;
+    int start(int index) const { return starts != nullptr ? starts[index] : index; }
+};
+tvl_text_tables tvl_measure(const char *text);
 // Display width of the whole text.
 int tvl_text_columns(const char *text);
 // Display width less 3 columns for each "\Z" colour escape when --colors is

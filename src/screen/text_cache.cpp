@@ -156,6 +156,14 @@ int tvl_text_columns(const char *text) {
     return columns[chars];
 }
 
+tvl_text_tables tvl_measure(const char *text) {
+    int chars;
+    const int *columns = load_cache(table_kind::column_offsets, text, &chars);
+    // One byte a character: the offsets are the indexes, no table needed.
+    const bool single = !tvl_text_utf8() || chars == static_cast<int>(strlen(text != nullptr ? text : ""));
+    return {columns, single ? nullptr : load_cache(table_kind::char_offsets, text), chars};
+}
+
 int tvl_char_count(const char *text) {
     if (!tvl_text_utf8()) return text != nullptr ? static_cast<int>(strlen(text)) : 0;
     int chars;

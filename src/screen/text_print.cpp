@@ -74,25 +74,14 @@ chtype with_attribute(unsigned char c, int attribute) {
     return c | (static_cast<chtype>(attribute) & ~static_cast<chtype>(A_CHARTEXT));
 }
 
-// Byte offsets of characters: the table in a UTF-8 locale, the identity
-// (no table) in a single-byte one.
-struct char_starts {
-    const int *table;
-    int operator[](int index) const { return table != nullptr ? table[index] : index; }
-};
-
-char_starts starts_of(const char *text) {
-    return {tvl_text_utf8() ? tvl_char_offsets(text) : nullptr};
-}
-
 // Columns of the first `count` characters, leaving out tabs and escapes:
 // what tvl_text_put counts against its limit.
 int limited_columns(const char *text, int count) {
-    const int *columns = tvl_column_offsets(text);
-    const char_starts starts = starts_of(text);
+    const tvl_text_tables tables = tvl_measure(text);
+    const int *columns = tables.columns;
     int total = 0;
     for (int i = 0; i < count;) {
-        const char *at = text + starts[i];
+        const char *at = text + tables.start(i);
         if (tavlet_vars.colors && tvl_starts_escape(at)) {
             i += 3;
             continue;
@@ -170,10 +159,11 @@ void tvl_text_put(WINDOW *window, const char *text, int limit, int *attribute) {
 const char *tvl_text_line(WINDOW *window, int *attribute, const char *text, int left, int right,
                           int *end_column) {
     if (text == nullptr) text = "";
-    const int *columns = tvl_column_offsets(text);
-    const char_starts starts = starts_of(text);
+    const tvl_text_tables tables = tvl_measure(text);
+    const int *columns = tables.columns;
     // Walks characters: `at`, `break_at` and `end` are character indexes.
-    auto byte = [&](int index) { return text[starts[index]]; };
+    auto start = [&](int index) { return tables.start(index); };
+    auto byte = [&](int index) { return text[start(index)]; };
     const bool colors = tavlet_vars.colors;
     const int lead = text[0] == '\t' ? 8 : 0;
     int escapes = 0;  // columns of the escapes skipped so far (they take no room)
@@ -182,8 +172,8 @@ const char *tvl_text_line(WINDOW *window, int *attribute, const char *text, int 
     bool inside_word = false;
     for (;;) {
         if (byte(at) == '\0' || byte(at) == '\n') break;
-        if (colors && tvl_starts_escape(text + starts[at])) {
-            escapes += 2 + tvl_escape_third(text + starts[at]).columns;
+        if (colors && tvl_starts_escape(text + start(at))) {
+            escapes += 2 + tvl_escape_third(text + start(at)).columns;
             at += 3;
             continue;
         }
@@ -211,11 +201,11 @@ const char *tvl_text_line(WINDOW *window, int *attribute, const char *text, int 
     if (window != nullptr || tavlet_state.text_only) {
         int limit = limited_columns(text, end);
         if (limit > 0 || tavlet_state.text_only) tvl_text_put(window, text, limit, attribute);
-        else if (colors) apply_escapes(text, starts[end], window, attribute);
+        else if (colors) apply_escapes(text, start(end), window, attribute);
     }
     *end_column = left + columns[end] + lead - end_escapes;
 
-    const char *rest = text + starts[end];
+    const char *rest = text + start(end);
     while (is_blank(*rest)) ++rest;
     if (*rest == '\n') ++rest;
     return rest;
