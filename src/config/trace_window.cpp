@@ -33,7 +33,7 @@ char cell_text(chtype cell) {
 // that is no byte: a Unicode line becomes its ASCII stand-in, any other
 // character that is no ASCII a '.', so the dump keeps one byte a cell.
 char window_cell(WINDOW *box, int row, int column) {
-#if NCURSES_WIDECHAR
+#if TAVLET_WIDE_CURSES
     if (tvl_text_utf8()) {
         cchar_t cell;
         wchar_t codes[CCHARW_MAX + 1] = {};

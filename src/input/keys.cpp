@@ -53,7 +53,7 @@ bool read_function_key = false;
 // One read: in a UTF-8 locale the wide read, so that a character of several
 // bytes arrives whole as its code point; otherwise a byte or a curses key.
 int read_one(WINDOW *window) {
-#if NCURSES_WIDECHAR
+#if TAVLET_WIDE_CURSES
     if (tvl_text_utf8()) {
         wint_t code = 0;
         const int got = wget_wch(window, &code);

@@ -39,22 +39,28 @@ const line_glyph *find_glyph(chtype ch) {
     return nullptr;
 }
 
-// Unicode lines: text is UTF-8 and the terminal has line drawing at all
-// (a terminal without it gets the ASCII curses puts in its place). The
-// terminal's own switch to line drawing is not used: many terminals ignore
-// it while they decode UTF-8. Decided once the session has a terminal.
-bool unicode_lines() {
-#if NCURSES_WIDECHAR
+// How lines reach the terminal. In a single-byte locale through the
+// terminal's line-drawing set, as curses sends it. In a UTF-8 locale as the
+// Unicode line characters when the terminal has line drawing at all (the
+// terminal's own switch is not used: many terminals ignore it while they
+// decode UTF-8), and as the ASCII stand-ins when it has none. Decided once
+// the session has a terminal.
+enum class line_mode { curses, unicode, ascii };
+
+line_mode current_line_mode() {
+#if TAVLET_WIDE_CURSES
     static int decided = -1;
     if (decided < 0) {
-        if (stdscr == nullptr) return false;
+        if (stdscr == nullptr) return line_mode::curses;
         char *pairs = tigetstr("acsc");
         const bool has_lines = pairs != nullptr && pairs != reinterpret_cast<char *>(-1) && *pairs != '\0';
-        decided = tvl_text_utf8() && has_lines ? 1 : 0;
+        decided = static_cast<int>(!tvl_text_utf8() ? line_mode::curses
+                                   : has_lines      ? line_mode::unicode
+                                                    : line_mode::ascii);
     }
-    return decided == 1;
+    return static_cast<line_mode>(decided);
 #else
-    return false;
+    return line_mode::curses;
 #endif
 }
 
@@ -95,15 +101,18 @@ char tvl_line_ascii_unicode(char32_t code) {
 
 int tvl_put_line(WINDOW *window, chtype ch) {
     const chtype drawn = tvl_line_char(ch);
-#if NCURSES_WIDECHAR
-    if ((drawn & A_ALTCHARSET) != 0 && unicode_lines()) {
-        if (const line_glyph *glyph = find_glyph(drawn)) {
-            const wchar_t codes[] = {static_cast<wchar_t>(glyph->unicode), L'\0'};
-            const attr_t video = static_cast<attr_t>(drawn & A_ATTRIBUTES & ~(A_ALTCHARSET | A_COLOR));
-            cchar_t cell;
-            setcchar(&cell, codes, video, static_cast<short>(PAIR_NUMBER(drawn)), nullptr);
-            return wadd_wch(window, &cell);
-        }
+    const line_glyph *glyph = (drawn & A_ALTCHARSET) != 0 ? find_glyph(drawn) : nullptr;
+    const line_mode mode = glyph != nullptr ? current_line_mode() : line_mode::curses;
+    const chtype video = drawn & A_ATTRIBUTES & ~A_ALTCHARSET;
+    if (mode == line_mode::ascii)
+        return waddch(window, static_cast<unsigned char>(glyph->ascii != '\0' ? glyph->ascii : '#') | video);
+#if TAVLET_WIDE_CURSES
+    if (mode == line_mode::unicode) {
+        const wchar_t codes[] = {static_cast<wchar_t>(glyph->unicode), L'\0'};
+        cchar_t cell;
+        setcchar(&cell, codes, static_cast<attr_t>(video & ~A_COLOR), static_cast<short>(PAIR_NUMBER(drawn)),
+                 nullptr);
+        return wadd_wch(window, &cell);
     }
 #endif
     return waddch(window, drawn);

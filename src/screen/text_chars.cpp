@@ -92,7 +92,7 @@ chtype paint_of(int attribute) {
 }  // namespace
 
 void tvl_text_locale() {
-#if NCURSES_WIDECHAR
+#if TAVLET_WIDE_CURSES
     const char *codeset = nl_langinfo(CODESET);
     utf8_text = codeset != nullptr && strcmp(codeset, "UTF-8") == 0;
 #else
@@ -169,7 +169,7 @@ bool tvl_put_char(WINDOW *window, const char *at, tvl_char ch, int attribute) {
         }
         return true;
     }
-#if NCURSES_WIDECHAR
+#if TAVLET_WIDE_CURSES
     const decoded first = decode(bytes);
     if (first.code == not_utf8 || code_width(first.code) < 0) {
         waddch(window, static_cast<unsigned char>(substitute) | paint);

@@ -154,6 +154,21 @@ TEST(Utf8, FramesStayLinesOnEveryTerminalType) {
     }
 }
 
+// A terminal type without line drawing gets the ASCII curses puts in its
+// place, not Unicode it may not show.
+TEST(Utf8, ATerminalWithoutLineDrawingGetsAscii) {
+    // Without colours there is no shadow: the box is one column further right.
+    Process run = start({"--msgbox", "Hi", "5", "20"}, utf8().with_env("TERM", "sun"));
+    ASSERT_TRUE(run.wait_for_text("Hi"));
+    EXPECT_TRUE(run.wait_shows(9, 30, R"(
++------------------+
+| Hi               |
++------------------+
+)")) << run.screen_dump();
+    run.send_key(key::enter);
+    EXPECT_EQ(run.wait_exit().status, 0);
+}
+
 // --ascii-lines and --no-lines still apply in a UTF-8 locale.
 TEST(Utf8, AsciiAndNoLinesStillApply) {
     Process ascii = start({"--ascii-lines", "--msgbox", "Hi", "5", "20"}, utf8());
