@@ -113,6 +113,11 @@ tvl_form_extent tvl_form_prepare(tvl_formitem *items, int item_no) {
             char *buffer = static_cast<char *>(calloc(size + 1, 1));
             if (buffer == nullptr) tvl_fatal("cannot allocate memory in make_FORM_ELTs");
             strncpy(buffer, item.text, size);
+            // A text cut to the buffer ends before the character it would split.
+            if (strlen(item.text) > size) {
+                const int cut = tvl_char_index(item.text, static_cast<int>(size));
+                buffer[tvl_char_offsets(item.text)[cut]] = '\0';
+            }
             if (item.text_free) free(item.text);
             item.text = buffer;
             item.text_free = true;

@@ -110,7 +110,8 @@ void trace_arguments(const char *title, const char *file, int height, int width,
 // The exit code a key gives, or pending when the key does not end the box.
 // Keys that do nothing ring the bell.
 int key_answer(tvl_tail_obj &obj, int key, int fkey) {
-    if (key >= TVL_MOUSE_BASE) {
+    // A character of a UTF-8 locale may have the value of a click's code.
+    if (fkey != 0 && key >= TVL_MOUSE_BASE) {
         const int code = obj.buttons != nullptr ? tvl_exit_buttoncode(key - TVL_MOUSE_BASE) : -1;
         if (code < 0) beep();
         return code < 0 ? pending : code;
