@@ -29,6 +29,10 @@ int typed_bytes(int key, char *out) {
         out[0] = static_cast<char>(key);
         return 1;
     }
+    if (key >= tvl_raw_byte_key + 0x80 && key <= tvl_raw_byte_key + 0xFF) {
+        out[0] = static_cast<char>(key - tvl_raw_byte_key);
+        return 1;
+    }
     return tvl_utf8_encode(key, out);
 }
 

@@ -48,6 +48,9 @@ bool tvl_put_char(_win_st *window, const char *at, tvl_char ch, int attribute);
 // value (its code point in a UTF-8 locale, else its byte; -1 for a byte
 // that is no UTF-8), upper case, and whether a key is an upper-case letter.
 int tvl_char_code(const char *at);
+// In a UTF-8 locale a typed byte that is no UTF-8 arrives as a key of this
+// value plus the byte (beyond every code point), so it is kept as typed.
+inline constexpr int tvl_raw_byte_key = 0x110000;
 // A code point as UTF-8 into out (room for 4); its length, 0 for a value
 // that has no UTF-8 form.
 int tvl_utf8_encode(int code, char *out);

@@ -106,6 +106,9 @@ TEST(Utf8, BoxFamilies) {
         {"a byte that is no UTF-8 shows as one cell and comes back as it was",
          {"--inputbox", "x", "0", "0", "a\xff" "b"}, "a?b", {key::text("!"), key::enter}, "a?b!",
          nullptr, "a\xff" "b!"},
+        {"a typed byte that is no UTF-8 is kept as typed, the next character too",
+         {"--inputbox", "x", "0", "0"}, "Cancel", {key::text("a\xff" "b\xc3"), key::text("\xa9"), key::enter},
+         "a?bé", nullptr, "a\xff" "b\xc3\xa9"},
         {"a form field scrolled to its end starts at a whole character", form_args, "Cancel",
          {key::end, key::enter}, "", [](const Process& run) { return form_field(run) == "テキスト "; },
          "日本語テキスト\n"},
@@ -189,3 +192,4 @@ TEST(Utf8, AsciiAndNoLinesStillApply) {
 
 }  // namespace
 }  // namespace tavlet::e2e
+
