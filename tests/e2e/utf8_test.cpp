@@ -140,6 +140,22 @@ TEST(Utf8, EditBoxRoundTripIsByteForByte) {
     EXPECT_EQ(result.stderr_text, "Grüße 日本é\nbad \xff byte\n");
 }
 
+// --print-text-size counts display columns; --print-text-only writes the
+// bytes as they are.
+TEST(Utf8, PrintedTextSizeCountsDisplayColumns) {
+    // Wrapped 9 wide (the square root of 9 x 11 columns): the wide word
+    // alone on the first row, ending in column 2 + 6.
+    Process size = start({"--print-text-size", "日本語 café", "0", "0"}, Options().in_utf8());
+    ExitResult sized = size.wait_exit();
+    EXPECT_EQ(sized.status, 0) << sized;
+    EXPECT_EQ(sized.stderr_text, "2 8\n");
+
+    Process only = start({"--print-text-only", "日本語 \xff", "0", "0"}, Options().in_utf8());
+    ExitResult printed = only.wait_exit();
+    EXPECT_EQ(printed.status, 0) << printed;
+    EXPECT_EQ(printed.stderr_text, "日本語 \xff\n");
+}
+
 // Frames are read back as line characters whatever the terminal does with
 // its own line-drawing switch.
 TEST(Utf8, FramesStayLinesOnEveryTerminalType) {
