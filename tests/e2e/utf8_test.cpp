@@ -91,6 +91,15 @@ TEST(Utf8, BoxFamilies) {
          "ja"},
         {"first-letter search finds an accented tag, either case", menu_args, "Ελληνικά",
          {key::text("É"), key::enter}, "", nullptr, "él"},
+        {"a button's hot key may be an accented capital, typed in either case",
+         {"--yes-label", "Ja", "--no-label", "Ändern", "--yesno", "x", "0", "0"}, "Ändern", {key::text("ä")}, "",
+         [](const Process& run) {
+             // Marked in the inactive button's key colour.
+             std::optional<Position> label = run.find_text("Ändern");
+             return label && run.cell(label->row, label->col).fg == color::red &&
+                    run.cell(label->row, label->col + 1).fg != color::red;
+         },
+         "", 1},
         {"a checklist with wide and accented items",
          {"--checklist", "Wählen", "0", "0", "0", "a", "Äpfel", "off", "b", "日本", "on"}, "日本",
          {key::text(" "), key::enter}, "[*] a  Äpfel", nullptr, "a b"},
