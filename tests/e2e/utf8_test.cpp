@@ -70,6 +70,7 @@ TEST(Utf8, BoxFamilies) {
     Files files;
     const std::string text_file =
         files.write("text", "日本語のテキストです。とても長い行がここにあります end\nzweite Zeile: Grüße\n");
+    const std::string tail_file = files.write("tail", "日本語のテキスト tail\n");
     const Case cases[] = {
         {"a wide title is centred by its columns",
          {"--title", "日本語", "--msgbox", "Café x", "7", "30"}, "x", {key::enter}, "",
@@ -127,6 +128,9 @@ TEST(Utf8, BoxFamilies) {
         {"a text box cuts and scrolls sideways by whole characters",
          {"--textbox", text_file, "10", "30"}, "Grüße", {key::right, key::right, key::right, key::enter}, "",
          [](const Process& run) { return !run.find_text("日本語") && run.find_text("本語のテキスト"); }, ""},
+        {"a tail box drops whole characters when it scrolls sideways",
+         {"--tailbox", tail_file, "8", "40"}, "tail", {key::right, key::right, key::right, key::enter}, "",
+         [](const Process& run) { return !run.find_text("本語") && run.find_text("語のテキスト tail"); }, ""},
     };
     for (const Case& c : cases) run_case(c);
 }
