@@ -73,7 +73,9 @@ HOST_PACKAGES=(
     gcc-arm-linux-gnueabihf g++-arm-linux-gnueabihf binutils-arm-linux-gnueabihf
     qemu-user
 )
-ARMHF_PACKAGES=(libncurses-dev:armhf libgtest-dev:armhf)
+# libncurses-dev:armhf brings the wide curses (libncursesw6:armhf) tavlet links;
+# named too so that a missing wide library is installed on its own.
+ARMHF_PACKAGES=(libncurses-dev:armhf libncursesw6:armhf libgtest-dev:armhf)
 
 installed() {
     dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'

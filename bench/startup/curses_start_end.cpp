@@ -1,10 +1,14 @@
-// What `tavlet --print-maxsize` does with curses and nothing else: start it
-// on the terminal (newterm with the environment's terminal type, as tavlet's
-// session start does), learn the size, end it, print the size.
+// What `tavlet --print-maxsize` does with curses and nothing else: set the
+// locale from the environment (a wide-curses program must, to draw UTF-8),
+// start curses on the terminal (newterm with the environment's terminal
+// type, as tavlet's session start does), learn the size, end it, print the
+// size.
+#include <clocale>
 #include <cstdio>
 #include <curses.h>
 
 int main() {
+    setlocale(LC_ALL, "");
     if (newterm(nullptr, stdout, stdin) == nullptr) {
         fputs("cannot initialize curses\n", stderr);
         return 255;

@@ -12,9 +12,9 @@
 #   --no-build    use the binaries already in DIR
 # Needs python3 (the timing uses bench/armhf/pty_time.py).
 #
-# Both programs run with the caller's LANG and LC_* variables. tavlet sets its
-# locale from them (loading a UTF-8 locale costs a fraction of a millisecond);
-# the bare program does not. Run with LC_ALL=C to leave that out.
+# Both programs link the wide-character curses and set their locale from the
+# caller's LANG and LC_* variables: run once with LC_ALL=C and once with
+# LC_ALL=C.UTF-8 (target there: 1.2 times the bare program).
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
@@ -61,7 +61,7 @@ read -r _ b_med b_mean b_min b_max < <(grep '^bare ' <<<"$timings")
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
 
-echo "start-up: $RUNS runs each, 80x24 pseudo-terminal, TERM=xterm"
+echo "start-up: $RUNS runs each, 80x24 pseudo-terminal, TERM=xterm, LC_ALL=${LC_ALL:-unset}"
 printf '%-8s %12s %12s %8s\n' "(ms)" "tavlet" "bare curses" "ratio"
 for row in "median:$t_med:$b_med" "mean:$t_mean:$b_mean" "min:$t_min:$b_min" "max:$t_max:$b_max"; do
     IFS=: read -r what t b <<<"$row"

@@ -174,9 +174,9 @@ int *tvl_button_hotkeys(const char **labels) {
     int *keys = static_cast<int *>(calloc(static_cast<size_t>(count) + 1, sizeof(int)));
     if (keys == nullptr) tvl_fatal("cannot allocate memory in tvl_button_hotkeys");
     for (int i = 0; i < count; ++i) {
-        for (const char *p = labels[i]; *p != '\0'; ++p) {
-            unsigned char c = static_cast<unsigned char>(*p);
-            if (!isupper(c)) continue;
+        for (const char *p = labels[i]; *p != '\0'; p += tvl_char_at(p, 0).bytes) {
+            const int c = tvl_char_code(p);
+            if (!tvl_is_upper_key(c)) continue;
             bool taken = false;
             for (int k = 0; k < i; ++k) taken = taken || keys[k] == c;
             if (!taken) {
@@ -191,8 +191,7 @@ int *tvl_button_hotkeys(const char **labels) {
 int tvl_char_to_button(const char **labels) {
     int count = tvl_label_count(labels);
     if (count == 0) return -2;
-    int key = tvl_last_key();
-    if (key > 0 && key < 256) key = toupper(key);
+    const int key = tvl_upper_key(tvl_last_key());
     int *keys = tvl_button_hotkeys(labels);
     int found = -2;
     for (int i = 0; i < count && found < 0; ++i)
@@ -203,8 +202,9 @@ int tvl_char_to_button(const char **labels) {
 }
 
 bool tvl_match_char(int key, const char *text) {
-    if (tavlet_vars.no_hot_list || key <= 0 || key >= 256 || text == nullptr) return false;
-    return toupper(key) == toupper(static_cast<unsigned char>(text[0]));
+    if (tavlet_vars.no_hot_list || key <= 0 || text == nullptr) return false;
+    if (key >= 256 && !tvl_text_utf8()) return false;
+    return tvl_upper_key(key) == tvl_upper_key(tvl_char_code(text));
 }
 
 int tvl_button_unit(const char **labels) {
@@ -260,12 +260,16 @@ void draw_button(WINDOW *window, const char *padded, int hotkey, bool active) {
     wattrset(window, edge);
     waddch(window, '<');
     bool marked = false;
-    for (const char *p = padded; *p != '\0'; ++p) {
-        unsigned char c = static_cast<unsigned char>(*p);
-        bool is_key = !marked && hotkey != 0 && c == hotkey;
+    for (const char *p = padded; *p != '\0';) {
+        const tvl_char ch = tvl_char_at(p, 0);
+        bool is_key = !marked && hotkey != 0 && tvl_char_code(p) == hotkey;
         marked = marked || is_key;
         wattrset(window, is_key ? key : label);
-        waddch(window, c);
+        if (ch.bytes == 1 && static_cast<unsigned char>(*p) < 0x80)
+            waddch(window, static_cast<unsigned char>(*p));
+        else
+            tvl_put_char(window, p, ch, is_key ? key : label);
+        p += ch.bytes;
     }
     wattrset(window, edge);
     waddch(window, '>');
@@ -296,7 +300,7 @@ void tvl_draw_buttons(WINDOW *window, int row, int column, const char **labels, 
     for (int i = 0; i < count; ++i) {
         tvl_pad_label(padded, labels[i], unit);
         // The whole button answers a click, its angle brackets included.
-        tvl_mouse_mkregion(row, x, 1, static_cast<int>(strlen(padded)) + 2, i);
+        tvl_mouse_mkregion(row, x, 1, tvl_text_columns(padded) + 2, i);
         wmove(window, row, x);
         draw_button(window, padded, tavlet_state.plain_buttons ? 0 : hotkeys[i], i == active);
         if (!tavlet_vars.cursor_off_label) {

@@ -67,7 +67,10 @@ struct edit_state {
 char *current_line(const edit_state &state) { return (*state.list)[state.cur_row]; }
 
 // The cursor's display column within its line.
-int cursor_column(const edit_state &state) { return tvl_column_offsets(current_line(state))[state.chr_offset]; }
+int cursor_column(const edit_state &state) {
+    const char *line = current_line(state);
+    return tvl_column_offsets(line)[tvl_char_index(line, state.chr_offset)];
+}
 
 // The text first, unless --default-button names a button.
 int first_focus() { return tavlet_vars.default_button >= 0 ? tvl_default_button() : -1; }
@@ -190,7 +193,9 @@ void split_here(edit_state &state, int page) {
 // the line is replaced only then, so moving through it does not cut it.
 bool edit_current(edit_state &state, char *buffer, int max_len, int key, int fkey) {
     char *line = current_line(state);
-    const size_t cut = std::min(strlen(line), static_cast<size_t>(max_len));
+    size_t cut = std::min(strlen(line), static_cast<size_t>(max_len));
+    // Never inside a character.
+    cut = static_cast<size_t>(tvl_char_offsets(line)[tvl_char_index(line, static_cast<int>(cut))]);
     memcpy(buffer, line, cut);
     buffer[cut] = '\0';
     int cursor = std::min(state.chr_offset, static_cast<int>(cut));

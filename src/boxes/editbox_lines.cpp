@@ -123,11 +123,12 @@ bool tvl_lines_scroll(int page, int count, int *base_row, int *cur_row, int targ
 }
 
 int tvl_lines_col_offset(const char *line, int column) {
-    const int length = static_cast<int>(strlen(line));
+    const int length = tvl_char_count(line);
     const int *columns = tvl_column_offsets(line);
+    const int *starts = tvl_char_offsets(line);
     for (int k = 0; k < length; ++k)
-        if (columns[k] <= column && column < columns[k + 1]) return k;
-    return column == columns[length] ? length : 0;
+        if (columns[k] <= column && column < columns[k + 1]) return starts[k];
+    return column == columns[length] ? starts[length] : 0;
 }
 
 int tvl_lines_split_at(char ***list, int *size, int count, int row, int at) {

@@ -15,6 +15,7 @@
 #include "input/keys.h"
 #include "input/line_editor.h"
 #include "screen/exit.h"
+#include "screen/text.h"
 #include "screen/sizing.h"
 
 namespace {
@@ -78,8 +79,8 @@ int tvl_form_read_fields(tvl_formitem *items, int item_no, char **words, bool mi
         item.text_ilen = read_number(*word++);
         item.type = mixed ? read_number(*word++) : type;
         item.help = tavlet_vars.item_help ? *word++ : tvl_empty_text();
-        item.name_len = static_cast<int>(strlen(item.name));
-        item.text_len = static_cast<int>(strlen(item.text));
+        item.name_len = tvl_layout_width(item.name);
+        item.text_len = tvl_layout_width(item.text);
     }
     return static_cast<int>(word - words);
 }
@@ -112,6 +113,11 @@ tvl_form_extent tvl_form_prepare(tvl_formitem *items, int item_no) {
             char *buffer = static_cast<char *>(calloc(size + 1, 1));
             if (buffer == nullptr) tvl_fatal("cannot allocate memory in make_FORM_ELTs");
             strncpy(buffer, item.text, size);
+            // A text cut to the buffer ends before the character it would split.
+            if (strlen(item.text) > size) {
+                const int cut = tvl_char_index(item.text, static_cast<int>(size));
+                buffer[tvl_char_offsets(item.text)[cut]] = '\0';
+            }
             if (item.text_free) free(item.text);
             item.text = buffer;
             item.text_free = true;

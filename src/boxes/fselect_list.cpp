@@ -1,6 +1,7 @@
 // The selectors' lists of names and the path text they follow: reading a
 // directory into them, best matches, moves, drawing, and completion.
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <curses.h>
@@ -11,6 +12,7 @@
 #include "config/trace.h"
 #include "input/mouse.h"
 #include "screen/colors.h"
+#include "screen/text.h"
 #include "screen/exit.h"
 #include "screen/scroll.h"
 #include "screen/windows.h"
@@ -77,6 +79,16 @@ void tvl_flist_sort(tvl_flist *list) {
     if (list->length > 1) qsort(list->data, static_cast<size_t>(list->length), sizeof(char *), by_bytes);
 }
 
+// A name by whole characters, as far as the row holds them.
+void put_name(WINDOW *win, int row, const char *name) {
+    if (wmove(win, row, 0) == ERR) return;
+    for (const char *at = name; *at != '\0';) {
+        const tvl_char ch = tvl_char_at(at, getcurx(win));
+        if (!tvl_put_char(win, at, ch, getattrs(win))) break;
+        at += ch.bytes;
+    }
+}
+
 void tvl_flist_display(tvl_flist *list) {
     WINDOW *win = list->win;
     if (win == nullptr) return;
@@ -85,7 +97,10 @@ void tvl_flist_display(tvl_flist *list) {
     for (int row = 0; list->offset + row < list->length && row < rows; ++row) {
         const int index = list->offset + row;
         wattrset(win, tvl_attr(index == list->choice ? TVL_ITEM_SELECTED : TVL_ITEM));
-        mvwaddnstr(win, row, 0, list->data[index], columns);
+        if (tvl_text_utf8())
+            put_name(win, row, list->data[index]);
+        else
+            mvwaddnstr(win, row, 0, list->data[index], columns);
     }
     wattrset(win, tvl_attr(TVL_ITEM));
     const int top = getpary(win), left = getparx(win);
@@ -110,19 +125,35 @@ void tvl_flist_page(int direction, tvl_flist *list) {
     if (list->win == nullptr || !tvl_flist_move(direction * shown_rows(list), list)) beep();
 }
 
+// A character as the best match compares it: its code point, or its byte.
+int char_key(const char *at) {
+    const int code = tvl_char_code(at);
+    return code >= 0 ? code : static_cast<unsigned char>(*at);
+}
+
 bool tvl_flist_find(const char *name, tvl_flist *list) {
     const int before = list->choice;
     if (*name == '\0') {
         list->choice = 0;
     } else {
         if (list->length == 0) return false;
-        int best = 0, best_shared = 0, best_gap = 256;
+        // Whole characters are compared: the common start counts them, and
+        // the gap is between the first characters that differ.
+        int best = 0, best_shared = 0, best_gap = INT_MAX;
         for (int i = 0; i < list->length; ++i) {
-            const unsigned char *entry = reinterpret_cast<const unsigned char *>(list->data[i]);
-            const unsigned char *wanted = reinterpret_cast<const unsigned char *>(name);
+            const char *entry = list->data[i];
+            const char *wanted = name;
             int shared = 0;
-            while (entry[shared] != '\0' && entry[shared] == wanted[shared]) ++shared;
-            const int gap = abs(static_cast<int>(entry[shared]) - static_cast<int>(wanted[shared]));
+            for (;;) {
+                const int bytes = tvl_char_at(entry, 0).bytes;
+                if (*entry == '\0' || strncmp(entry, wanted, static_cast<size_t>(bytes)) != 0 ||
+                    tvl_char_at(wanted, 0).bytes != bytes)
+                    break;
+                entry += bytes;
+                wanted += bytes;
+                ++shared;
+            }
+            const int gap = abs(char_key(entry) - char_key(wanted));
             if (shared > best_shared || (shared == best_shared && gap < best_gap)) {
                 best = i;
                 best_shared = shared;
@@ -244,6 +275,9 @@ char *tvl_flist_complete(const char *name, const tvl_flist *dirs, const tvl_flis
         for (int i = 2; i < dirs->length; ++i) consider(dirs->data[i], i == dirs->choice);
     for (int i = 0; i < files->length; ++i) consider(files->data[i], false);
 
+    // Never a part of a character.
+    if (count > 0 && common < strlen(only))
+        common = static_cast<size_t>(tvl_char_offsets(only)[tvl_char_index(only, static_cast<int>(common))]);
     if (count == 0 || common == 0) return nullptr;
     const bool slash = count == 1 && only_selected_dir;
     char *completion = static_cast<char *>(malloc(common + (slash ? 2 : 1)));

@@ -98,7 +98,7 @@ void lay_out(progress_record &p, const char *title, const char *text) {
         tvl_text_wrap_simple(p.box, p.prompt, p.height, p.width);
         const int rule = getcury(p.box) + 1;
         wmove(p.box, rule, 1);
-        for (int i = 0; i < p.width - 2; ++i) waddch(p.box, tvl_line_char(ACS_HLINE));
+        for (int i = 0; i < p.width - 2; ++i) tvl_put_line(p.box, ACS_HLINE);
         top = rule + 1;
     }
     // A text that fills the box still leaves the area one row.

@@ -54,12 +54,12 @@ void put_row(WINDOW *text, int row, const char *line, int attribute) {
     // The horizontal offset is already applied: the line starts where the
     // view does.
     const int *columns = tvl_column_offsets(line);
-    const tvl_text_span span =
-        tvl_text_visible_span(columns, static_cast<int>(strlen(line)), 0, getmaxx(text) - 1);
+    const tvl_text_span span = tvl_text_visible_span(columns, tvl_char_count(line), 0, getmaxx(text) - 1);
+    const int first_byte = tvl_char_offsets(line)[span.first];
     int running = attribute;
     const bool colors = tavlet_vars.colors;
     tavlet_vars.colors = true;
-    tvl_text_put(text, line + span.first, columns[span.last] - columns[span.first], &running);
+    tvl_text_put(text, line + first_byte, columns[span.last] - columns[span.first], &running);
     tavlet_vars.colors = colors;
     wattrset(text, attribute);
 }
@@ -110,7 +110,8 @@ void trace_arguments(const char *title, const char *file, int height, int width,
 // The exit code a key gives, or pending when the key does not end the box.
 // Keys that do nothing ring the bell.
 int key_answer(tvl_tail_obj &obj, int key, int fkey) {
-    if (key >= TVL_MOUSE_BASE) {
+    // A character of a UTF-8 locale may have the value of a click's code.
+    if (fkey != 0 && key >= TVL_MOUSE_BASE) {
         const int code = obj.buttons != nullptr ? tvl_exit_buttoncode(key - TVL_MOUSE_BASE) : -1;
         if (code < 0) beep();
         return code < 0 ? pending : code;

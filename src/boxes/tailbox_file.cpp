@@ -1,10 +1,12 @@
 #include "boxes/tailbox_file.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cstdint>
 
 #include "front/settings.h"
 #include "screen/exit.h"
+#include "screen/text.h"
 
 namespace {
 
@@ -70,10 +72,49 @@ off_t last_lines(FILE *stream, int n) {
     return size;
 }
 
+// In a UTF-8 locale the view's left columns are dropped after the line is
+// read, by whole characters; a wide character that the edge would cut is
+// dropped with them.
+void drop_left_columns(char *line, int left) {
+    const int *columns = tvl_column_offsets(line);
+    const int *starts = tvl_char_offsets(line);
+    const int count = tvl_char_count(line);
+    int first = 0;
+    while (first < count && columns[first] < left) ++first;
+    const int start = starts[first];
+    memmove(line, line + start, strlen(line + start) + 1);
+}
+
+// --tab-correct in a UTF-8 locale: each tab becomes the blanks up to the
+// next tab stop, counted in display columns.
+void expand_tabs(char *line, int tab) {
+    char expanded[tvl_tail_max_line + 1];
+    int out = 0, column = 0;
+    for (const char *at = line; *at != '\0' && out < tvl_tail_max_line;) {
+        if (*at == '\t') {
+            for (const int stop = (column / tab + 1) * tab; column < stop && out < tvl_tail_max_line; ++column)
+                expanded[out++] = ' ';
+            ++at;
+            continue;
+        }
+        const tvl_char ch = tvl_char_at(at, column);
+        if (out + ch.bytes > tvl_tail_max_line) break;
+        memcpy(expanded + out, at, static_cast<size_t>(ch.bytes));
+        out += ch.bytes;
+        column += ch.columns;
+        at += ch.bytes;
+    }
+    expanded[out] = '\0';
+    memcpy(line, expanded, static_cast<size_t>(out) + 1);
+}
+
 const char *get_line(tvl_tail_obj *obj) {
     FILE *stream = obj->callback.data_in;
     const int tab = tab_length();
-    const int left = obj->left_column;
+    // In a UTF-8 locale the line is read as it is and then laid out by
+    // characters.
+    const bool by_characters = tvl_text_utf8() && (obj->left_column > 0 || tavlet_vars.tab_correct);
+    const int left = by_characters ? 0 : obj->left_column;
     int index = -left;
     for (;;) {
         const int c = getc(stream);
@@ -82,7 +123,7 @@ const char *get_line(tvl_tail_obj *obj) {
             break;
         }
         if (c == '\n') break;
-        if (c == '\t' && tavlet_vars.tab_correct) {
+        if (c == '\t' && tavlet_vars.tab_correct && !by_characters) {
             const int stop = ((index + left) / tab + 1) * tab - left;
             for (; index < stop; ++index)
                 if (index >= 0 && index < tvl_tail_max_line) obj->line_buf[index] = ' ';
@@ -94,5 +135,7 @@ const char *get_line(tvl_tail_obj *obj) {
         if (index >= tvl_tail_max_line) break;
     }
     obj->line_buf[std::clamp(index, 0, tvl_tail_max_line)] = '\0';
+    if (by_characters && tavlet_vars.tab_correct) expand_tabs(obj->line_buf, tab);
+    if (by_characters && obj->left_column > 0) drop_left_columns(obj->line_buf, obj->left_column);
     return obj->line_buf;
 }

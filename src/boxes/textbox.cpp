@@ -114,13 +114,11 @@ void lay_out(textbox_view &view, const char *title, const char *file, int min_wi
 
 // The character as the column table measures it: a tab as blanks up to its
 // end column, anything unprintable in its printable form.
-void put_char(WINDOW *text, unsigned char c, int end_column) {
-    if (c == '\t')
+void put_char(WINDOW *text, const char *at, int bytes, int end_column) {
+    if (*at == '\t')
         while (getcurx(text) < end_column) waddch(text, ' ');
-    else if (isprint(c))
-        waddch(text, c);
     else
-        waddstr(text, unctrl(c));
+        tvl_put_char(text, at, {bytes, end_column - getcurx(text)}, getattrs(text));
 }
 
 // The next line on a row, from the left column on. The last column of the
@@ -130,20 +128,20 @@ void print_line(textbox_view &view, int row) {
     const char *line = tvl_text_get_line(&view.obj);
     const int usable = getmaxx(text) - 1;
     const int *columns = tvl_column_offsets(line);
-    const tvl_text_span span =
-        tvl_text_visible_span(columns, static_cast<int>(strlen(line)), view.obj.left_column, usable);
+    const int *starts = tvl_char_offsets(line);
+    const tvl_text_span span = tvl_text_visible_span(columns, tvl_char_count(line), view.obj.left_column, usable);
     if (tavlet_state.color_mode & color_mode_escapes) {
         wmove(text, row, 1);
         int attribute = tvl_attr(TVL_TAVLET);
         wattrset(text, attribute);
         const bool colors = tavlet_vars.colors;
         tavlet_vars.colors = true;
-        tvl_text_put(text, line + span.first, columns[span.last] - columns[span.first], &attribute);
+        tvl_text_put(text, line + starts[span.first], columns[span.last] - columns[span.first], &attribute);
         tavlet_vars.colors = colors;
     } else {
         waddch(text, ' ');
         for (int k = span.first; k < span.last; ++k)
-            put_char(text, static_cast<unsigned char>(line[k]), 1 + columns[k + 1] - columns[span.first]);
+            put_char(text, line + starts[k], starts[k + 1] - starts[k], 1 + columns[k + 1] - columns[span.first]);
     }
     if (getcury(text) == row)
         while (getcurx(text) < usable) waddch(text, ' ');

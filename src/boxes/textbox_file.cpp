@@ -8,6 +8,7 @@
 #include "config/trace.h"
 #include "front/settings.h"
 #include "screen/exit.h"
+#include "screen/text.h"
 
 namespace {
 
@@ -147,9 +148,24 @@ void tvl_text_read_block(tvl_textbox_obj *obj) {
     obj->data[obj->data_len] = '\0';
 }
 
+// In a UTF-8 locale a line cut at the limit ends before the character the
+// cut would split: its first bytes would show as bytes that are no UTF-8.
+long without_split_character(const char *line, long length) {
+    if (!tvl_text_utf8()) return length;
+    for (long back = 1; back <= 3 && back <= length; ++back) {
+        const unsigned char c = static_cast<unsigned char>(line[length - back]);
+        if (c < 0x80) return length;
+        if (c < 0xC0) continue;  // a continuation byte: look further back
+        const long needed = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
+        return needed > back ? length - back : length;
+    }
+    return length;
+}
+
 const char *tvl_text_get_line(tvl_textbox_obj *obj) {
     obj->at_end = false;
     long length = 0;
+    bool cut = false;
     for (;;) {
         const char c = obj->data[obj->cursor];
         if (c == '\n') {
@@ -169,8 +185,10 @@ const char *tvl_text_get_line(tvl_textbox_obj *obj) {
             break;
         }
         if (length < tvl_text_max_line) obj->line_buf[length++] = c;
+        else cut = true;
         ++obj->cursor;
     }
+    if (cut) length = without_split_character(obj->line_buf, length);
     obj->line_buf[length] = '\0';
     return obj->line_buf;
 }

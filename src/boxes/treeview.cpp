@@ -79,6 +79,12 @@ void put_cell(WINDOW *list, int row, int column, chtype cell) {
     if (column >= 0 && column < getmaxx(list)) mvwaddch(list, row, column, cell);
 }
 
+// A tree line, drawn as the frames are (its own character in a UTF-8 locale).
+void put_tree_line(WINDOW *list, int row, int column) {
+    if (column >= 0 && column < getmaxx(list) && wmove(list, row, column) != ERR)
+        tvl_put_line(list, ACS_VLINE);
+}
+
 void draw_item(const tvl_treeview_layout &layout, int index, int row, bool selected) {
     WINDOW *list = layout.list;
     const tvl_list_item &item = layout.items[index];
@@ -98,7 +104,7 @@ void draw_item(const tvl_treeview_layout &layout, int index, int row, bool selec
     const int depth = shown_depth(layout.depths[index], columns);
     for (int level = 0; level < depth; ++level) {
         const int column = layout.item_x + level_columns * level;
-        put_cell(list, row, column, ACS_VLINE);
+        put_tree_line(list, row, column);
         put_cell(list, row, column + 1, ' ');
         put_cell(list, row, column + 2, ' ');
     }

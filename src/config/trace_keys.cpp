@@ -4,6 +4,7 @@
 #include "front/settings.h"
 #include "input/actions.h"
 #include "input/bindings.h"
+#include "screen/text.h"
 
 namespace {
 
@@ -18,7 +19,12 @@ const char *key_name(int key, int fkey) {
         name = tvl_action_trace_name(key);
     else if (fkey != 0)
         name = keyname(key);
-    else if (key >= 0 && key <= 255)
+    else if (key >= 0x80 && tvl_text_utf8()) {
+        // A character of a UTF-8 locale: its own bytes.
+        static char text[5];
+        text[tvl_utf8_encode(key, text)] = '\0';
+        name = text[0] != '\0' ? text : nullptr;
+    } else if (key >= 0 && key <= 255)
         name = unctrl(static_cast<chtype>(key));
     return name != nullptr ? name : "UNKNOWN";
 }

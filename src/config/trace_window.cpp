@@ -4,6 +4,7 @@
 
 #include "config/trace.h"
 #include "front/settings.h"
+#include "screen/text.h"
 #include "screen/windows.h"
 
 namespace {
@@ -28,6 +29,26 @@ char cell_text(chtype cell) {
     return shown != nullptr && strlen(shown) == 1 ? shown[0] : '.';
 }
 
+// A cell of the window. In a UTF-8 locale the cell may hold a character
+// that is no byte: a Unicode line becomes its ASCII stand-in, any other
+// character that is no ASCII a '.', so the dump keeps one byte a cell.
+char window_cell(WINDOW *box, int row, int column) {
+#if TAVLET_WIDE_CURSES
+    if (tvl_text_utf8()) {
+        cchar_t cell;
+        wchar_t codes[CCHARW_MAX + 1] = {};
+        attr_t attributes;
+        short pair;
+        if (mvwin_wch(box, row, column, &cell) == OK &&
+            getcchar(&cell, codes, &attributes, &pair, nullptr) != ERR && codes[0] >= 0x80) {
+            const char line = tvl_line_ascii_unicode(static_cast<char32_t>(codes[0]));
+            return line != '\0' ? line : '.';
+        }
+    }
+#endif
+    return cell_text(mvwinch(box, row, column));
+}
+
 }  // namespace
 
 void tvl_trace_win(WINDOW *window) {
@@ -42,7 +63,7 @@ void tvl_trace_win(WINDOW *window) {
     for (int row = 0; row < rows; ++row) {
         fprintf(out, "%3d:", row);
         for (int column = 0; column < columns; ++column)
-            fputc(cell_text(mvwinch(box, row, column)), out);
+            fputc(window_cell(box, row, column), out);
         fputc('\n', out);
     }
     wmove(box, cursor_y, cursor_x);

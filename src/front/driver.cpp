@@ -369,6 +369,7 @@ int tavlet_main(int argc, char **argv) {
     memset(&tavlet_state, 0, sizeof tavlet_state);
     memset(&tavlet_vars, 0, sizeof tavlet_vars);
     setlocale(LC_ALL, "");
+    tvl_text_locale();
 
     init_result(result_buffer);
     arguments args;

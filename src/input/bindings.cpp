@@ -12,6 +12,7 @@
 
 #include "config/trace.h"
 #include "front/settings.h"
+#include "screen/text.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ bool has_user_entries() {
     return false;
 }
 
-int upper_case(int key) { return key > 0 && key < 256 ? toupper(key) : key; }
+int upper_case(int key) { return tvl_upper_key(key); }
 
 // The user's bindkey entry for this widget and key, if any.
 const binding_entry *user_binding(const char *widget, int key) {
@@ -140,15 +141,17 @@ void tvl_register_window(WINDOW *window, const char *widget, const tvl_binding *
 
 int tvl_first_upper(const char *text) {
     if (text == nullptr) return -1;
-    for (const char *at = text; *at != '\0'; ++at)
-        if (isupper(static_cast<unsigned char>(*at))) return static_cast<unsigned char>(*at);
+    for (const char *at = text; *at != '\0'; at += tvl_char_at(at, 0).bytes) {
+        const int code = tvl_char_code(at);
+        if (tvl_is_upper_key(code)) return code;
+    }
     return -1;
 }
 
 void tvl_bind_button_hotkeys(WINDOW *window, const char *widget, const char *const *labels) {
     for (; labels != nullptr && *labels != nullptr; ++labels) {
         const int letter = tvl_first_upper(*labels);
-        if (letter < 0 || letter > 256) continue;
+        if (letter < 0 || (letter > 256 && !tvl_text_utf8())) continue;
         bool clashes = false;  // the box's table gives the letter another meaning
         bool already = false;  // a hot-key entry from an earlier call
         for (const binding_entry *entry = head; entry != nullptr; entry = entry->next) {

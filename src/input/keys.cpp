@@ -13,6 +13,7 @@
 #include "input/bindings.h"
 #include "input/callbacks.h"
 #include "screen/exit.h"
+#include "screen/text.h"
 #include "screen/windows.h"
 
 tvl_helpfile_fn tvl_helpfile_box = nullptr;
@@ -40,18 +41,73 @@ int64_t monotonic_ms() { return tvl_monotonic_ms(); }
 
 bool registered(WINDOW *window) { return tvl_window_lookup(window) != nullptr; }
 
+// Whether the last read gave a curses function key rather than a character
+// (in a UTF-8 locale a character's code point may lie in their range).
+bool read_function_key = false;
+
+// The rest of a UTF-8 character arrives with its first byte; this long is
+// waited for it at most.
+constexpr int continuation_ms = 100;
+
+// Continuation bytes a UTF-8 lead byte announces; 0 for a byte that starts
+// no sequence.
+int continuation_count(int lead) {
+    if (lead >= 0xC2 && lead <= 0xDF) return 1;
+    if (lead >= 0xE0 && lead <= 0xEF) return 2;
+    if (lead >= 0xF0 && lead <= 0xF4) return 3;
+    return 0;
+}
+
+// A character of a UTF-8 locale from its first byte: its code point when
+// the bytes that follow complete it, else the byte as typed (a raw-byte
+// key) with the bytes after it left to be read again. The bytes are
+// gathered here rather than by the wide read of curses, which drops a byte
+// that is no UTF-8 together with what follows it.
+int utf8_character(WINDOW *window, int lead) {
+    const int need = continuation_count(lead);
+    char bytes[5] = {static_cast<char>(lead)};
+    int got = 0;
+    if (need > 0) {
+        const int delay = wgetdelay(window);
+        wtimeout(window, continuation_ms);
+        while (got < need) {
+            const int next = wgetch(window);
+            if (next == ERR) break;
+            if (next < 0x80 || next > 0xBF) {
+                ungetch(next);
+                break;
+            }
+            bytes[++got] = static_cast<char>(next);
+        }
+        wtimeout(window, delay);
+    }
+    const int code = got == need ? tvl_char_code(bytes) : -1;
+    if (code >= 0x80) return code;
+    for (int i = got; i >= 1; --i) ungetch(static_cast<unsigned char>(bytes[i]));
+    return tvl_raw_byte_key + lead;
+}
+
+// One read: a byte or a curses key; in a UTF-8 locale a character of
+// several bytes arrives whole, as its code point.
+int read_one(WINDOW *window) {
+    const int key = wgetch(window);
+    read_function_key = is_curses_function_key(key);
+    if (tvl_text_utf8() && key >= 0x80 && key <= 0xFF) return utf8_character(window, key);
+    return key;
+}
+
 // One wgetch with the window's time-out cut to wake_ms (and to the
 // --timeout deadline, when there is one). True in *woke when the cut wait
 // ran out with nothing read while the window's own wait would still go on.
 int read_key_waking(WINDOW *window, int timeout_ms, int64_t deadline, bool *woke) {
     *woke = false;
     const int wanted = tvl_window_lookup(window)->read_timeout;
-    if (wanted >= 0 && wanted <= wake_ms) return wgetch(window);
+    if (wanted >= 0 && wanted <= wake_ms) return read_one(window);
     int64_t cut = wake_ms;
     if (timeout_ms > 0) cut = std::clamp<int64_t>(deadline - monotonic_ms(), 0, wake_ms);
     wtimeout(window, static_cast<int>(cut));
     const int64_t start = monotonic_ms();
-    const int key = wgetch(window);
+    const int key = read_one(window);
     wtimeout(window, wanted);
     if (key != ERR) return key;
     const int64_t now = monotonic_ms();
@@ -209,7 +265,7 @@ int tvl_getc(WINDOW *window, int *fkey) {
         }
         if (woke && descriptors_valid()) continue;
         last_key = key;
-        *fkey = is_curses_function_key(key) ? 1 : 0;
+        *fkey = read_function_key && is_curses_function_key(key) ? 1 : 0;
         if (literal_next) {
             literal_next = false;
             keypad(current, TRUE);

@@ -7,8 +7,11 @@
 
 // The next key for the window: a character, a curses key, an action code
 // from the bindings, ESC when --timeout expired, or -1 (nothing read while
-// polling, or the window is not registered). *fkey: 0 for a character, the
-// action code for a bound key, 1 for an unbound curses key.
+// polling, or the window is not registered). A character is a byte in a
+// single-byte locale; in a UTF-8 one it is the code point of the whole
+// character, or tvl_raw_byte_key plus the byte for a byte that is no UTF-8.
+// *fkey: 0 for a character, the action code for a bound key, 1 for an
+// unbound curses key (so only *fkey tells a character from a curses key).
 int tvl_getc(WINDOW *window, int *fkey);
 
 // Gives a registered window its key time-out: 10 ms when polling or while

@@ -15,8 +15,32 @@ constexpr int escape_key = 27;
 
 int string_length(const char *string) { return static_cast<int>(strlen(string)); }
 
-void remove_char(char *string, int at) {
-    memmove(string + at, string + at + 1, strlen(string + at + 1) + 1);
+// Removes the bytes from `at` up to `end`.
+void remove_bytes(char *string, int at, int end) {
+    memmove(string + at, string + end, strlen(string + end) + 1);
+}
+
+// The bytes a typed character adds to the string: itself in a single-byte
+// locale, its UTF-8 form in a UTF-8 one; 0 for a key no string can hold.
+int typed_bytes(int key, char *out) {
+    if (key < 0) return 0;
+    if (!tvl_text_utf8()) {
+        if (key > 255) return 0;
+        out[0] = static_cast<char>(key);
+        return 1;
+    }
+    if (key >= tvl_raw_byte_key + 0x80 && key <= tvl_raw_byte_key + 0xFF) {
+        out[0] = static_cast<char>(key - tvl_raw_byte_key);
+        return 1;
+    }
+    return tvl_utf8_encode(key, out);
+}
+
+// The start of the character that holds byte `at`: a cursor never rests
+// inside a character.
+int character_start(const char *string, int at) {
+    if (!tvl_text_utf8() || string[at] == '\0') return at;
+    return tvl_char_offsets(string)[tvl_char_index(string, at)];
 }
 
 // What a field does with an action or curses key.
@@ -49,6 +73,7 @@ field_key classify(int key) {
 }
 
 // The new cursor after a moving or deleting action; edits the string.
+// Moves and deletions take whole characters.
 int apply_action(char *string, int at, int key) {
     const int length = string_length(string);
     switch (key) {
@@ -57,33 +82,28 @@ int apply_action(char *string, int at, int key) {
     case TVLK_FINAL:
         return length;
     case TVLK_GRID_LEFT:
-        return at > 0 ? at - 1 : at;
+        return tvl_char_back(string, at);
     case TVLK_GRID_RIGHT:
-        return at < length ? at + 1 : at;
-    case TVLK_DELETE_LEFT:
+        return tvl_char_forward(string, at);
+    case TVLK_DELETE_LEFT: {
         if (at == 0) return at;
-        remove_char(string, at - 1);
-        return at - 1;
-    case TVLK_DELETE_RIGHT:
+        const int before = tvl_char_back(string, at);
+        remove_bytes(string, before, at);
+        return before;
+    }
+    case TVLK_DELETE_RIGHT: {
         // At the end of the string the last character goes.
         if (length == 0) return at;
-        remove_char(string, at < length ? at : length - 1);
-        return std::min(at, length - 1);
+        const int start = at < length ? at : tvl_char_back(string, length);
+        remove_bytes(string, start, tvl_char_forward(string, start));
+        return std::min(at, string_length(string));
+    }
     case TVLK_DELETE_ALL:
         string[0] = '\0';
         return 0;
     default:
         return at;
     }
-}
-
-// A character as the column table measures it: printable ones as they are,
-// the others in their caret form.
-void put_char(WINDOW *window, unsigned char c) {
-    if (isprint(c))
-        waddch(window, c);
-    else
-        waddstr(window, unctrl(c));
 }
 
 }  // namespace
@@ -96,7 +116,7 @@ int tvl_input_limit(int wanted) {
 bool tvl_field_edit(char *string, int *cursor, int key, int fkey, bool force) {
     if (key == 0) return force;
     const int length = string_length(string);
-    const int at = std::clamp(*cursor, 0, length);
+    const int at = character_start(string, std::clamp(*cursor, 0, length));
     if (fkey != 0) {
         switch (classify(key)) {
         case field_key::move_or_delete:
@@ -110,19 +130,24 @@ bool tvl_field_edit(char *string, int *cursor, int key, int fkey, bool force) {
         }
     }
     if (key == -1 || key == escape_key) return false;
-    if (key < 0 || key > 255 || length >= tvl_input_limit(-1)) {
+    // The limit counts bytes; a character that would cross it is refused
+    // whole.
+    char typed[4];
+    const int bytes = typed_bytes(key, typed);
+    if (bytes == 0 || length + bytes > tvl_input_limit(-1)) {
         beep();
         return true;
     }
-    memmove(string + at + 1, string + at, static_cast<size_t>(length - at) + 1);
-    string[at] = static_cast<char>(key);
-    *cursor = at + 1;
+    memmove(string + at + bytes, string + at, static_cast<size_t>(length - at) + 1);
+    memcpy(string + at, typed, static_cast<size_t>(bytes));
+    *cursor = at + bytes;
     return true;
 }
 
 int tvl_field_scroll(const char *string, int cursor, int width, int *column, int *first) {
-    const int length = string_length(string);
-    const int at = std::clamp(cursor, 0, length);
+    // In characters from here on: `at` is the cursor's character.
+    const int length = tvl_char_count(string);
+    const int at = tvl_char_index(string, std::clamp(cursor, 0, string_length(string)));
     const int *columns = tvl_column_offsets(string);
     const int cursor_column = columns[at];
     int start = 0;
@@ -156,23 +181,26 @@ void tvl_field_show(WINDOW *window, const char *string, int cursor, int attribut
     int cursor_column, first;
     tvl_field_scroll(string, cursor, width, &cursor_column, &first);
     const int *columns = tvl_column_offsets(string);
+    const int *starts = tvl_char_offsets(string);
+    const int count = tvl_char_count(string);
 
     wattrset(window, attribute);
     wmove(window, row, column);
     int drawn = 0;  // columns written so far
-    for (int k = first; string[k] != '\0'; ++k) {
+    for (int k = first; k < count; ++k) {
         const int end = columns[k + 1] - columns[first];
+        // A character that would cross the field's edge is left out whole.
         if (end > width) break;
-        const unsigned char c = static_cast<unsigned char>(string[k]);
+        const char *at = string + starts[k];
         if (hidden) {
             waddch(window, '*');
             ++drawn;
             continue;
         }
-        if (c == '\t')
+        if (*at == '\t')
             for (; drawn < end; ++drawn) waddch(window, ' ');
         else
-            put_char(window, c);
+            tvl_put_char(window, at, {starts[k + 1] - starts[k], end - drawn}, attribute);
         drawn = end;
     }
     for (; drawn < width; ++drawn) waddch(window, ' ');

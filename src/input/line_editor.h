@@ -3,11 +3,13 @@
 // the string, scrolled sideways so that the cursor stays in view.
 //
 // The string is a buffer owned by the field's box, with room for
-// tvl_input_limit(-1) characters plus the terminator; it is edited in place.
-// The cursor is a byte offset into it, 0 up to its length (one byte is one
-// character in this build). Screen columns come from the column table of
-// screen/text.h: a tab reaches the next multiple of 8, a control character
-// takes the two columns of its caret form.
+// tvl_input_limit(-1) bytes plus the terminator; it is edited in place. The
+// cursor is a byte offset into it, 0 up to its length, always at the start
+// of a character: moves, deletions and insertions take whole characters (in
+// a UTF-8 locale a character may be several bytes). Screen columns come from
+// the column table of screen/text.h: a tab reaches the next multiple of 8, a
+// control character takes the two columns of its caret form, a wide
+// character two.
 #pragma once
 
 struct _win_st;  // curses WINDOW
@@ -28,8 +30,8 @@ int tvl_input_limit(int wanted);
 // the resize key. A key of 0 returns `force`.
 bool tvl_field_edit(char *string, int *cursor, int key, int fkey, bool force);
 
-// The sideways scroll of a field `width` columns wide: *first, the first
-// character shown, and *column, the cursor's column inside the field (the
+// The sideways scroll of a field `width` columns wide: *first, the index of
+// the first character shown, and *column, the cursor's column inside the field (the
 // return value too). The first character is the smallest one that keeps the
 // cursor, and the whole character under it, inside the field.
 int tvl_field_scroll(const char *string, int cursor, int width, int *column, int *first);

@@ -1,11 +1,13 @@
 #include "screen/columns.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
 #include "front/settings.h"
 #include "screen/exit.h"
+#include "screen/text.h"
 
 namespace {
 
@@ -39,6 +41,22 @@ std::vector<column> split_columns(const char *text, const char *sep) {
     return columns;
 }
 
+// Columns a piece of text takes as the alignment counts them: one for each
+// byte in a single-byte locale; in a UTF-8 one a character of several bytes
+// takes its display columns (never more than its bytes), a byte below 0x80
+// one column as before.
+size_t piece_width(const char *text, const column &piece) {
+    if (!tvl_text_utf8()) return piece.length;
+    size_t width = 0;
+    for (size_t at = 0; at < piece.length;) {
+        const char *here = text + piece.offset + at;
+        const tvl_char ch = tvl_char_at(here, 0);
+        width += static_cast<unsigned char>(*here) < 0x80 ? 1 : static_cast<size_t>(ch.columns);
+        at += static_cast<size_t>(ch.bytes);
+    }
+    return width;
+}
+
 char *allocate(size_t size) {
     char *block = static_cast<char *>(malloc(size));
     if (block == nullptr) tvl_fatal("cannot allocate memory in tvl_align_columns");
@@ -53,10 +71,10 @@ void tvl_align_columns(const char **texts, size_t stride, int count) {
     tvl_alloc_scope scope("tvl_align_columns");
     std::vector<size_t> widths;
     for (int i = 0; i < count; ++i) {
-        std::vector<column> columns = split_columns(text_at(texts, stride, i), sep);
+        const char *text = text_at(texts, stride, i);
+        std::vector<column> columns = split_columns(text, sep);
         if (columns.size() > widths.size()) widths.resize(columns.size(), 0);
-        for (size_t k = 0; k < columns.size(); ++k)
-            if (columns[k].length > widths[k]) widths[k] = columns[k].length;
+        for (size_t k = 0; k < columns.size(); ++k) widths[k] = std::max(widths[k], piece_width(text, columns[k]));
     }
     size_t total = widths.empty() ? 0 : widths.size() - 1;
     for (size_t width : widths) total += width;
@@ -64,14 +82,21 @@ void tvl_align_columns(const char **texts, size_t stride, int count) {
     for (int i = 0; i < count; ++i) {
         const char *&slot = text_at(texts, stride, i);
         std::vector<column> columns = split_columns(slot, sep);
-        char *aligned = allocate(total + 1);
-        memset(aligned, ' ', total);
+        // A piece of several bytes a column needs fewer blanks after it.
+        size_t bytes = total;
+        for (size_t k = 0; k < columns.size(); ++k) bytes += columns[k].length - piece_width(slot, columns[k]);
+        char *aligned = allocate(bytes + 1);
+        memset(aligned, ' ', bytes);
         size_t position = 0;
         for (size_t k = 0; k < widths.size(); ++k) {
-            if (k < columns.size()) memcpy(aligned + position, slot + columns[k].offset, columns[k].length);
-            position += widths[k] + 1;
+            size_t used = 0;
+            if (k < columns.size()) {
+                memcpy(aligned + position, slot + columns[k].offset, columns[k].length);
+                used = columns[k].length - piece_width(slot, columns[k]);
+            }
+            position += widths[k] + used + 1;
         }
-        aligned[total] = '\0';
+        aligned[bytes] = '\0';
         slot = aligned;
     }
 }

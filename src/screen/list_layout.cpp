@@ -56,10 +56,21 @@ void tvl_list_label(WINDOW *window, const char *text, int limit, bool first, boo
         return;
     }
     if (*text == '\0') return;
-    waddch(window, with_attribute(text[0], tvl_attr(selected ? TVL_TAG_KEY_SELECTED : TVL_TAG_KEY)));
+    const int first_key = tvl_attr(selected ? TVL_TAG_KEY_SELECTED : TVL_TAG_KEY);
     const int end = tvl_fit_chars(text, limit, 1);
     const int tag = tvl_attr(selected ? TVL_TAG_SELECTED : TVL_TAG);
-    for (int i = 1; i < end; ++i) waddch(window, with_attribute(text[i], tag));
+    if (!tvl_text_utf8()) {
+        waddch(window, with_attribute(text[0], first_key));
+        for (int i = 1; i < end; ++i) waddch(window, with_attribute(text[i], tag));
+        return;
+    }
+    // The first character in the key colour, the rest whole characters.
+    const int *starts = tvl_char_offsets(text);
+    const int *columns = tvl_column_offsets(text);
+    for (int i = 0; i < std::max(end, 1); ++i) {
+        const tvl_char ch{starts[i + 1] - starts[i], columns[i + 1] - columns[i]};
+        if (!tvl_put_char(window, text + starts[i], ch, i == 0 ? first_key : tag)) break;
+    }
 }
 
 void tvl_item_help_line(const char *text) {
@@ -90,8 +101,16 @@ void tvl_text_padded(WINDOW *window, const char *text, int width) {
     auto before_end = [&] { return getcury(window) == row && getcurx(window) < end; };
     waddch(window, ' ');
     if (width > 1 && text != nullptr)
-        for (const char *at = text; *at != '\0' && before_end(); ++at)
-            waddch(window, static_cast<unsigned char>(*at));
+        for (const char *at = text; *at != '\0' && before_end();) {
+            const tvl_char ch = tvl_char_at(at, 0);
+            if (ch.bytes == 1 && !tvl_text_utf8()) {
+                waddch(window, static_cast<unsigned char>(*at));
+            } else if (getcurx(window) + ch.columns > end ||
+                       !tvl_put_char(window, at, ch, getattrs(window))) {
+                break;
+            }
+            at += ch.bytes;
+        }
     while (before_end() && waddch(window, ' ') != ERR) {
     }
 }

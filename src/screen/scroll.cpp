@@ -19,11 +19,11 @@ void draw_arrow(WINDOW *window, int row, int x, bool shown, chtype arrow, const 
         int attr = tvl_attr(arrow_color);
         if (PAIR_NUMBER(attr) != PAIR_NUMBER(frame_attr)) attr = tvl_color_blend(attr, frame_attr);
         wattrset(window, attr);
-        waddch(window, tvl_line_char(arrow));
+        tvl_put_line(window, arrow);
         waddstr(window, sign);
     } else {
         wattrset(window, frame_attr);
-        for (int i = 0; i < 4; ++i) waddch(window, tvl_line_char(ACS_HLINE));
+        for (int i = 0; i < 4; ++i) tvl_put_line(window, ACS_HLINE);
     }
 }
 
@@ -108,7 +108,7 @@ void tvl_scroll_indicator(WINDOW *window, int first, int this_item, int next, in
         wattrset(window, tvl_attr(TVL_POSITION_INDICATOR));
         mvwaddstr(window, bottom, right - 7, text);
         wattrset(window, tvl_attr(TVL_BORDER));
-        for (int i = length; i < 4; ++i) waddch(window, tvl_line_char(ACS_HLINE));
+        for (int i = length; i < 4; ++i) tvl_put_line(window, ACS_HLINE);
 
         if (tavlet_state.use_scrollbar) {
             int track = bottom - top - 1;
@@ -119,10 +119,11 @@ void tvl_scroll_indicator(WINDOW *window, int first, int this_item, int next, in
                 const int own = saved_attr;
                 wattrset(window, A_NORMAL);
                 for (int i = 0; i < track; ++i)
-                    mvwaddch(window, top + 1 + i, right, tvl_line_char(ACS_VLINE) | own | A_REVERSE);
+                    if (wmove(window, top + 1 + i, right) != ERR)
+                        tvl_put_line(window, ACS_VLINE | own | A_REVERSE);
                 for (int i = 0; i < thumb.length; ++i)
-                    mvwaddch(window, top + 1 + thumb.start + i, right,
-                             tvl_line_char(ACS_BLOCK) | tvl_attr(TVL_POSITION_INDICATOR) | A_REVERSE);
+                    if (wmove(window, top + 1 + thumb.start + i, right) != ERR)
+                        tvl_put_line(window, ACS_BLOCK | tvl_attr(TVL_POSITION_INDICATOR) | A_REVERSE);
             }
         }
     }

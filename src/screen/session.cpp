@@ -13,6 +13,7 @@
 #include "front/settings.h"
 #include "screen/colors.h"
 #include "screen/exit.h"
+#include "screen/text.h"
 #include "screen/windows.h"
 
 // Last: its capability macros (lines, columns, ...) would clash with names
@@ -151,14 +152,20 @@ void tvl_alternate_screen_rule(FILE *stream) {
     tputs(exit_ca_mode, 0, put_to_alternate_screen_fd);
     if (clear_screen != nullptr) tputs(clear_screen, 0, put_to_alternate_screen_fd);
     // Blank rather than remove, so curses still believes the terminal has
-    // the strings and sends nothing in their place.
-    static char blank[] = "";
-    enter_ca_mode = blank;
-    exit_ca_mode = blank;
+    // the strings and sends nothing in their place. Blanked in place, in
+    // the table the program sees and in the one the library reads them
+    // from (the wide curses keeps a copy of the description for itself).
+    for (const char *name : {"smcup", "rmcup"}) {
+        char *inner = tigetstr(name);
+        if (inner != nullptr && inner != reinterpret_cast<char *>(-1)) inner[0] = '\0';
+    }
+    enter_ca_mode[0] = '\0';
+    exit_ca_mode[0] = '\0';
 }
 
 void init_tavlet(FILE *key_stream, FILE *answer_stream) {
     setlocale(LC_ALL, "");
+    tvl_text_locale();
 
     tavlet_state.output = answer_stream;
     if (key_stream != nullptr) tavlet_state.input = key_stream;

@@ -38,11 +38,27 @@ measured measure(const char *prompt, int rows, int columns) {
     return result;
 }
 
+// The columns a byte of a file adds to its line, for sizing without
+// decoding across reads: one in a single-byte locale; in a UTF-8 one
+// nothing for a continuation byte, one for the start of a two-byte
+// character, two for a longer one (wide characters are, and a box a little
+// too wide is better than one that cuts its lines).
+int byte_columns(unsigned char c, bool utf8) {
+    if (!utf8 || c < 0x80) return 1;
+    if (c < 0xC0) return 0;
+    return c < 0xE0 ? 1 : 2;
+}
+
+// In columns: a byte each in a single-byte locale, display columns in a
+// UTF-8 one.
 int longest_word(const char *text) {
     int longest = 0, run = 0;
-    for (const char *at = text; *at != '\0'; ++at) {
-        run = isspace(static_cast<unsigned char>(*at)) ? 0 : run + 1;
+    for (const char *at = text; *at != '\0';) {
+        const bool multi = tvl_text_utf8() && static_cast<unsigned char>(*at) >= 0x80;
+        const tvl_char ch = multi ? tvl_char_at(at, 0) : tvl_char{1, 1};
+        run = isspace(static_cast<unsigned char>(*at)) ? 0 : run + ch.columns;
         longest = std::max(longest, run);
+        at += ch.bytes;
     }
     return longest;
 }
@@ -162,6 +178,7 @@ void tvl_auto_sizefile(const char *title, const char *path, int *height, int *wi
     // and one line its width, the rest of the file changes nothing.
     const long long rows_enough = static_cast<long long>(usable_lines()) - 2 - box_rows;
     const long long width_enough = static_cast<long long>(usable_columns()) - 4;
+    const bool utf8 = tvl_text_utf8();
     // Counted wide: a file may hold more than 2^31 characters on 32-bit targets.
     long long lines = 1, widest = title_columns, length = 0;
     // Large reads: a file of short lines is read to its end to find its
@@ -172,7 +189,7 @@ void tvl_auto_sizefile(const char *title, const char *path, int *height, int *wi
     while (!enough && (count = fread(buffer, 1, sizeof buffer, file)) > 0) {
         const char *at = buffer, *end = buffer + count;
         while (at < end) {
-            if (!tab_correct) {
+            if (!tab_correct && !utf8) {
                 // Without tab stops a line's length is its byte count.
                 const char *newline = static_cast<const char *>(memchr(at, '\n', static_cast<size_t>(end - at)));
                 length += (newline != nullptr ? newline : end) - at;
@@ -188,10 +205,10 @@ void tvl_auto_sizefile(const char *title, const char *path, int *height, int *wi
                     enough = true;
                     break;
                 }
-            } else if (c == '\t') {
+            } else if (c == '\t' && tab_correct) {
                 length = tab_len * (length / tab_len) + tab_len;
             } else {
-                ++length;
+                length += byte_columns(static_cast<unsigned char>(c), utf8);
             }
         }
         // A file that never ends its line (a device such as /dev/zero) is

@@ -1,17 +1,77 @@
 // Measuring, printing, wrapping and cleaning the prompt texts of boxes.
 //
-// Texts are single-byte: one character is one byte. Measurements are
-// cached per text address and checked against a saved copy of the text, so
-// measuring the same text again on every redraw or key is cheap.
+// Three numbers are kept apart: bytes (storage, limits, answers),
+// characters (cursor moves, deletion) and display columns (layout). In a
+// UTF-8 locale a character is a UTF-8 sequence with the zero-width marks that
+// follow it, and takes the columns wcwidth gives it; a byte that is no valid
+// UTF-8 is a character of its own, one substitute cell wide. In other
+// locales a character is one byte. Only this module turns bytes into the
+// other two. Measurements are cached per text address and checked against a
+// saved copy of the text, so measuring the same text again on every redraw
+// or key is cheap.
 #pragma once
 
 struct _win_st;  // curses WINDOW
+
+// Reads the locale's character set (after setlocale): UTF-8 or single-byte.
+void tvl_text_locale();
+bool tvl_text_utf8();
+
+// One character at `at`: its length in bytes, and its display columns when
+// it starts at `column` (a tab reaches the next multiple of 8).
+struct tvl_char {
+    int bytes;
+    int columns;
+};
+tvl_char tvl_char_at(const char *at, int column);
+// In a UTF-8 locale: whether the character at `at` (not the end) may be
+// more than one byte, a byte of 0x80 or more itself or following it.
+inline bool tvl_not_single(const char *at) {
+    return static_cast<unsigned char>(at[0]) >= 0x80 || static_cast<unsigned char>(at[1]) >= 0x80;
+}
+// Byte offset of the character before / after the one at `offset`.
+int tvl_char_back(const char *text, int offset);
+int tvl_char_forward(const char *text, int offset);
+// Index of the character that holds byte `offset`.
+int tvl_char_index(const char *text, int offset);
+// Number of characters.
+int tvl_char_count(const char *text);
+// The width a layout gives a text it places by its length: its bytes in a
+// single-byte locale, its display columns in a UTF-8 one.
+int tvl_layout_width(const char *text);
+// Draws one character as measured (a tab as blanks, a control character in
+// its caret form, a byte that is no UTF-8 as one substitute cell). False,
+// with nothing drawn, when it does not fit before the window's right edge.
+bool tvl_put_char(_win_st *window, const char *at, tvl_char ch, int attribute);
+
+// Characters as keys compare them: the first character of a text as a key
+// value (its code point in a UTF-8 locale, else its byte; -1 for a byte
+// that is no UTF-8), upper case, and whether a key is an upper-case letter.
+int tvl_char_code(const char *at);
+// In a UTF-8 locale a typed byte that is no UTF-8 arrives as a key of this
+// value plus the byte (beyond every code point), so it is kept as typed.
+inline constexpr int tvl_raw_byte_key = 0x110000;
+// A code point as UTF-8 into out (room for 4); its length, 0 for a value
+// that has no UTF-8 form.
+int tvl_utf8_encode(int code, char *out);
+int tvl_upper_key(int key);
+bool tvl_is_upper_key(int key);
 
 // Byte offset of each character: n + 1 entries for a text of n characters.
 const int *tvl_char_offsets(const char *text);
 // Screen column after each character: entry 0 is 0, entry i + 1 is the
 // column after character i, then a final -1 (n + 2 entries).
 const int *tvl_column_offsets(const char *text);
+// Both tables at once, for code that walks a text: the character offsets
+// are null when every character is one byte (all of a single-byte text, an
+// ASCII one in a UTF-8 locale), the offset of character i being i then.
+struct tvl_text_tables {
+    const int *columns;
+    const int *starts;
+    int chars;
+    int start(int index) const { return starts != nullptr ? starts[index] : index; }
+};
+tvl_text_tables tvl_measure(const char *text);
 // Display width of the whole text.
 int tvl_text_columns(const char *text);
 // Display width less 3 columns for each "\Z" colour escape when --colors is
@@ -46,6 +106,12 @@ tvl_text_cache_counts tvl_text_cache_statistics();
 // character that is not the end of the text.
 inline bool tvl_starts_escape(const char *at) {
     return at[0] == '\\' && at[1] == 'Z' && at[2] != '\0';
+}
+// The third character of an escape: its bytes, and the columns it would
+// take shown literally (1 for any single byte).
+inline tvl_char tvl_escape_third(const char *at) {
+    if (static_cast<unsigned char>(at[2]) < 0x80) return {1, 1};
+    return tvl_char_at(at + 2, 0);
 }
 
 // Prints one line of text from the window's cursor, at most `limit` columns

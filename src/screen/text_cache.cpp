@@ -35,6 +35,8 @@ struct cache_entry {
     int *table = nullptr;
     char *copy = nullptr;  // the text the table was computed from
     int length = 0;
+    int chars = 0;      // characters of the text
+    bool utf8 = false;  // measured as UTF-8
     int capacity = 0;  // entries allocated for the table, bytes for the copy
     cache_key key{};
     // The chain of entries from the most to the least recently used.
@@ -111,19 +113,29 @@ int character_columns(unsigned char c) {
     return shown != nullptr ? static_cast<int>(strlen(shown)) : 1;
 }
 
-void fill_table(table_kind kind, const char *text, int length, int *table) {
-    if (kind == table_kind::char_offsets) {
-        for (int i = 0; i <= length; ++i) table[i] = i;
-        return;
-    }
+// Fills the table; returns the number of characters. Bytes below 0x80 (and
+// every byte of a single-byte locale) are one character each.
+int fill_table(table_kind kind, const char *text, int length, int *table, bool utf8) {
     int column = 0;
+    int chars = 0;
     table[0] = 0;
-    for (int i = 0; i < length; ++i) {
-        unsigned char c = static_cast<unsigned char>(text[i]);
-        column = c == '\t' ? (column | 7) + 1 : column + character_columns(c);
-        table[i + 1] = column;
+    for (int i = 0; i < length;) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        int bytes = 1;
+        if (c == '\t') {
+            column = (column | 7) + 1;
+        } else if (!utf8 || (c < 0x80 && static_cast<unsigned char>(text[i + 1]) < 0x80)) {
+            column += character_columns(c);
+        } else {
+            const tvl_char ch = tvl_char_at(text + i, column);
+            column += ch.columns;
+            bytes = ch.bytes;
+        }
+        i += bytes;
+        table[++chars] = kind == table_kind::char_offsets ? i : column;
     }
-    table[length + 1] = -1;
+    if (kind == table_kind::column_offsets) table[chars + 1] = -1;
+    return chars;
 }
 
 void grow(cache_entry &entry, int length) {
@@ -138,10 +150,11 @@ void grow(cache_entry &entry, int length) {
     entry.capacity = needed;
 }
 
-const int *load_cache(table_kind kind, const char *text, int *length_out = nullptr) {
+// The table of the text; *chars_out gets its number of characters.
+const int *load_cache(table_kind kind, const char *text, int *chars_out = nullptr) {
     if (text == nullptr) text = "";
     int length = static_cast<int>(strlen(text));
-    if (length_out != nullptr) *length_out = length;
+    const bool utf8 = tvl_text_utf8();
     const cache_key key{kind, reinterpret_cast<std::uintptr_t>(text)};
     auto [place, added] = cache().try_emplace(key);
     cache_entry &entry = place->second;
@@ -152,15 +165,19 @@ const int *load_cache(table_kind kind, const char *text, int *length_out = nullp
     } else {
         mark_used(entry);
     }
-    if (!added && entry.length == length && memcmp(entry.copy, text, length) == 0) {
+    if (!added && entry.length == length && entry.utf8 == utf8 &&
+        memcmp(entry.copy, text, length) == 0) {
         ++counts.reused;
+        if (chars_out != nullptr) *chars_out = entry.chars;
         return entry.table;
     }
     ++counts.computed;
     grow(entry, length);
-    fill_table(kind, text, length, entry.table);
+    entry.chars = fill_table(kind, text, length, entry.table, utf8);
     memcpy(entry.copy, text, static_cast<std::size_t>(length) + 1);
     entry.length = length;
+    entry.utf8 = utf8;
+    if (chars_out != nullptr) *chars_out = entry.chars;
     return entry.table;
 }
 
@@ -180,8 +197,9 @@ int escape_columns(const char *text) {
     int columns = 0;
     for (const char *at = text; *at != '\0';) {
         if (tvl_starts_escape(at)) {
-            columns += 3;
-            at += 3;
+            const tvl_char third = tvl_escape_third(at);
+            columns += 2 + third.columns;
+            at += 2 + third.bytes;
         } else {
             ++at;
         }
@@ -198,9 +216,24 @@ const int *tvl_column_offsets(const char *text) {
 }
 
 int tvl_text_columns(const char *text) {
-    int length;
-    const int *columns = load_cache(table_kind::column_offsets, text, &length);
-    return columns[length];
+    int chars;
+    const int *columns = load_cache(table_kind::column_offsets, text, &chars);
+    return columns[chars];
+}
+
+tvl_text_tables tvl_measure(const char *text) {
+    int chars;
+    const int *columns = load_cache(table_kind::column_offsets, text, &chars);
+    // One byte a character: the offsets are the indexes, no table needed.
+    const bool single = !tvl_text_utf8() || chars == static_cast<int>(strlen(text != nullptr ? text : ""));
+    return {columns, single ? nullptr : load_cache(table_kind::char_offsets, text), chars};
+}
+
+int tvl_char_count(const char *text) {
+    if (!tvl_text_utf8()) return text != nullptr ? static_cast<int>(strlen(text)) : 0;
+    int chars;
+    load_cache(table_kind::char_offsets, text, &chars);
+    return chars;
 }
 
 int tvl_visible_columns(const char *text) {
@@ -209,7 +242,7 @@ int tvl_visible_columns(const char *text) {
 }
 
 int tvl_fit_chars(const char *text, int limit, int first) {
-    int length;
+    int length;  // in characters
     const int *columns = load_cache(table_kind::column_offsets, text, &length);
     if (length == 0) return 0;
     if (first < 0) first = 0;
@@ -234,8 +267,8 @@ int tvl_text_columns_uncached(const char *text) {
         scratch_table = static_cast<int *>(table);
         scratch_capacity = length + 2;
     }
-    fill_table(table_kind::column_offsets, text, length, scratch_table);
-    return scratch_table[length];
+    const int chars = fill_table(table_kind::column_offsets, text, length, scratch_table, tvl_text_utf8());
+    return scratch_table[chars];
 }
 
 int tvl_visible_columns_uncached(const char *text) {

@@ -43,13 +43,13 @@ void apply_escape(char code, WINDOW *window, int *attribute) {
     }
 }
 
-// Applies the escapes among the first `count` characters.
-const char *apply_escapes(const char *text, int count, WINDOW *window, int *attribute) {
-    const char *end = text + count;
+// Applies the escapes among the first `bytes` bytes.
+const char *apply_escapes(const char *text, int bytes, WINDOW *window, int *attribute) {
+    const char *end = text + bytes;
     while (text < end) {
         if (tvl_starts_escape(text)) {
             apply_escape(text[2], window, attribute);
-            text += 3;
+            text += 2 + tvl_escape_third(text).bytes;
         } else {
             ++text;
         }
@@ -77,14 +77,16 @@ chtype with_attribute(unsigned char c, int attribute) {
 // Columns of the first `count` characters, leaving out tabs and escapes:
 // what tvl_text_put counts against its limit.
 int limited_columns(const char *text, int count) {
-    const int *columns = tvl_column_offsets(text);
+    const tvl_text_tables tables = tvl_measure(text);
+    const int *columns = tables.columns;
     int total = 0;
     for (int i = 0; i < count;) {
-        if (tavlet_vars.colors && tvl_starts_escape(text + i)) {
+        const char *at = text + tables.start(i);
+        if (tavlet_vars.colors && tvl_starts_escape(at)) {
             i += 3;
             continue;
         }
-        if (text[i] != '\t') total += columns[i + 1] - columns[i];
+        if (*at != '\t') total += columns[i + 1] - columns[i];
         ++i;
     }
     return total;
@@ -102,6 +104,7 @@ void tvl_text_put(WINDOW *window, const char *text, int limit, int *attribute) {
         return;
     }
     const bool colors = tavlet_vars.colors;
+    const bool utf8 = tvl_text_utf8();
     int start_y = 0, start_x = 0;
     if (!text_only) getyx(window, start_y, start_x);
     int x = start_x;
@@ -110,7 +113,24 @@ void tvl_text_put(WINDOW *window, const char *text, int limit, int *attribute) {
     while (*at != '\0' && *at != '\n') {
         if (colors && tvl_starts_escape(at)) {
             apply_escape(at[2], window, attribute);
-            at += 3;
+            at += 2 + tvl_escape_third(at).bytes;
+            continue;
+        }
+        if (utf8 && *at != '\t' && tvl_not_single(at)) {
+            // A character of several bytes or columns: drawn whole or not at all.
+            const tvl_char ch = tvl_char_at(at, x - start_x);
+            if (x + ch.columns > start_x + limit + tab_columns) break;
+            if (text_only) {
+                fwrite(at, 1, static_cast<size_t>(ch.bytes), out);
+                x += ch.columns;
+            } else {
+                if (!tvl_put_char(window, at, ch, readable(*attribute))) break;
+                int y;
+                getyx(window, y, x);
+                if (y != start_y) break;
+            }
+            at += ch.bytes;
+            if (x >= start_x + limit + tab_columns) break;
             continue;
         }
         unsigned char c = static_cast<unsigned char>(*at++);
@@ -131,7 +151,7 @@ void tvl_text_put(WINDOW *window, const char *text, int limit, int *attribute) {
     if (colors)
         while (tvl_starts_escape(at)) {
             apply_escape(at[2], window, attribute);
-            at += 3;
+            at += 2 + tvl_escape_third(at).bytes;
         }
     if (text_only) fputc('\n', out);
 }
@@ -139,7 +159,11 @@ void tvl_text_put(WINDOW *window, const char *text, int limit, int *attribute) {
 const char *tvl_text_line(WINDOW *window, int *attribute, const char *text, int left, int right,
                           int *end_column) {
     if (text == nullptr) text = "";
-    const int *columns = tvl_column_offsets(text);
+    const tvl_text_tables tables = tvl_measure(text);
+    const int *columns = tables.columns;
+    // Walks characters: `at`, `break_at` and `end` are character indexes.
+    auto start = [&](int index) { return tables.start(index); };
+    auto byte = [&](int index) { return text[start(index)]; };
     const bool colors = tavlet_vars.colors;
     const int lead = text[0] == '\t' ? 8 : 0;
     int escapes = 0;  // columns of the escapes skipped so far (they take no room)
@@ -147,19 +171,19 @@ const char *tvl_text_line(WINDOW *window, int *attribute, const char *text, int 
     int break_at = -1, break_escapes = 0;
     bool inside_word = false;
     for (;;) {
-        if (text[at] == '\0' || text[at] == '\n') break;
-        if (colors && tvl_starts_escape(text + at)) {
-            escapes += 3;
+        if (byte(at) == '\0' || byte(at) == '\n') break;
+        if (colors && tvl_starts_escape(text + start(at))) {
+            escapes += 2 + tvl_escape_third(text + start(at)).columns;
             at += 3;
             continue;
         }
         int x = left + columns[at] + lead;
         int limit = right + escapes;
         if (x >= limit || left + columns[at + 1] + lead > limit) {
-            inside_word = !is_blank(text[at]);
+            inside_word = !is_blank(byte(at));
             break;
         }
-        if (is_blank(text[at]) && at > 0 && !is_blank(text[at - 1])) {
+        if (is_blank(byte(at)) && at > 0 && !is_blank(byte(at - 1))) {
             break_at = at;
             break_escapes = escapes;
         }
@@ -171,17 +195,17 @@ const char *tvl_text_line(WINDOW *window, int *attribute, const char *text, int 
         end = break_at;
         end_escapes = break_escapes;
     } else if (!inside_word) {
-        while (end > 0 && is_blank(text[end - 1])) --end;
+        while (end > 0 && is_blank(byte(end - 1))) --end;
     }
 
     if (window != nullptr || tavlet_state.text_only) {
         int limit = limited_columns(text, end);
         if (limit > 0 || tavlet_state.text_only) tvl_text_put(window, text, limit, attribute);
-        else if (colors) apply_escapes(text, end, window, attribute);
+        else if (colors) apply_escapes(text, start(end), window, attribute);
     }
     *end_column = left + columns[end] + lead - end_escapes;
 
-    const char *rest = text + end;
+    const char *rest = text + start(end);
     while (is_blank(*rest)) ++rest;
     if (*rest == '\n') ++rest;
     return rest;
@@ -261,8 +285,21 @@ void tvl_put_plain(WINDOW *window, int row, const char *line, int attribute) {
             count = 0;
         }
     };
+    const bool utf8 = tvl_text_utf8();
     for (const char *at = line; *at != '\0' && x < columns; ++at) {
         const unsigned char c = static_cast<unsigned char>(*at);
+        if (utf8 && tvl_not_single(at)) {
+            // Drawn on its own, after the cells gathered so far.
+            const tvl_char ch = tvl_char_at(at, x);
+            if (x + ch.columns > columns) break;
+            if (count > 0) mvwaddchnstr(window, row, x - count, cells, count);
+            count = 0;
+            wmove(window, row, x);
+            tvl_put_char(window, at, ch, attribute);
+            x += ch.columns;
+            at += ch.bytes - 1;
+            continue;
+        }
         if (c == '\t') {
             do put(' ');
             while (x % 8 != 0 && x < columns);

@@ -20,7 +20,7 @@ void show_percentage(WINDOW *window, int row, int width, int percent) {
     wattrset(window, tvl_attr(TVL_POSITION_INDICATOR));
     mvwaddstr(window, row, column, shown);
     wattrset(window, tvl_attr(TVL_BORDER));
-    for (int x = getcurx(window); x < column + 4; ++x) waddch(window, tvl_line_char(ACS_HLINE));
+    for (int x = getcurx(window); x < column + 4; ++x) tvl_put_line(window, ACS_HLINE);
 }
 
 int unpaged(WINDOW *window, const char *text, int height, int width) {

@@ -192,7 +192,7 @@ std::vector<std::string> child_environment(const Options& options,
     set_variable(env, "TERM", "xterm");
     set_variable(env, "TERMINFO", terminfo_dir());
     set_variable(env, "HOME", empty_home());
-    set_variable(env, "LC_ALL", "C");
+    set_variable(env, "LC_ALL", options.utf8 ? "C.UTF-8" : "C");
     for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS"})
         set_variable(env, name, sanitizer_options(variable(env, name), sanitizer_prefix));
     std::string leaks = variable(env, "LSAN_OPTIONS");

@@ -178,7 +178,7 @@ Process launch(std::vector<std::string> argv, const Options& options) {
 
     UniqueFd error_read, error_write;
     make_pipe(error_read, error_write);
-    attach_terminal(*state, options.size);
+    attach_terminal(*state, options.size, options.utf8);
 
     pid_t pid = fork();
     if (pid == 0)

@@ -23,8 +23,10 @@
 //
 // The child gets a fixed, quiet environment: the test process's variables
 // less TERM, TERMINFO*, TERMCAP, LINES, COLUMNS and every TAVLET* variable;
-// plus TERM, TERMINFO, LC_ALL=C and HOME set to an empty directory (so no
-// user configuration is read); then Options::env and Options::unset_env.
+// plus TERM, TERMINFO, LC_ALL=C (C.UTF-8 in UTF-8 mode) and HOME set to an
+// empty directory (so no user configuration is read); then Options::env and
+// Options::unset_env. A TERM other than xterm given in Options::env is found
+// in the system's terminfo directories.
 //
 // Sanitizer builds. The child's ASAN_OPTIONS and UBSAN_OPTIONS get (after
 // whatever the caller had) exitcode=0, abort_on_error=1 and a log_path under
@@ -102,6 +104,9 @@ struct Options {
     std::vector<int> capture_fds;   // child descriptors read back by fd_text()
     std::vector<GivenFd> give_fds;  // applied after the streams above
     // The child has descriptors 0-2 and the ones named above, nothing else.
+    // UTF-8 mode: the child runs in LC_ALL=C.UTF-8 and the emulator decodes
+    // UTF-8; otherwise LC_ALL=C and an emulator in 8-bit mode.
+    bool utf8 = false;
 
     Options& with_size(int rows, int cols) { size = {rows, cols}; return *this; }
     Options& with_env(std::string name, std::string value) {
@@ -114,6 +119,7 @@ struct Options {
     Options& with_stdout_on_terminal() { out = Stream::terminal; return *this; }
     Options& with_stderr_on_terminal() { err = Stream::terminal; return *this; }
     Options& with_captured_fd(int child_fd) { capture_fds.push_back(child_fd); return *this; }
+    Options& in_utf8() { utf8 = true; return *this; }
     Options& with_given_fd(int child_fd, int parent_fd) {
         give_fds.push_back({child_fd, parent_fd});
         return *this;
@@ -144,7 +150,10 @@ inline constexpr Color white = indexed(7);
 
 struct Cell {
     char32_t ch = U' ';  // blank cells read as a space
-    std::string text;    // ch as UTF-8 (line drawing arrives as U+2500...)
+    // ch and its combining marks as UTF-8 (line drawing arrives as
+    // U+2500...); empty for the right half of a wide character, so that row
+    // texts read as the text drawn.
+    std::string text;
     Color fg;
     Color bg;
     bool bold = false;

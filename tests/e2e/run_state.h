@@ -105,7 +105,7 @@ struct Process::State {
 };
 
 // screen.cpp
-void attach_terminal(Process::State& state, Size size);
+void attach_terminal(Process::State& state, Size size, bool utf8);
 void feed_terminal(Process::State& state, const char* bytes, size_t length);
 std::string encode_utf8(char32_t ch);
 

@@ -91,10 +91,10 @@ std::string encode_utf8(char32_t ch) {
     return out;
 }
 
-void attach_terminal(Process::State& state, Size size) {
+void attach_terminal(Process::State& state, Size size, bool utf8) {
     state.vt.reset(vterm_new(size.rows, size.cols));
-    // The program's text is single-byte (LC_ALL=C), as on an xterm in 8-bit mode.
-    vterm_set_utf8(state.vt.get(), 0);
+    // Single-byte text (LC_ALL=C) is shown as on an xterm in 8-bit mode.
+    vterm_set_utf8(state.vt.get(), utf8 ? 1 : 0);
     vterm_output_set_callback(state.vt.get(), on_output, &state);
     state.screen = vterm_obtain_screen(state.vt.get());
     vterm_screen_set_callbacks(state.screen, &screen_callbacks, &state);
@@ -139,9 +139,13 @@ Cell Process::cell(int row, int col) const {
     if (row < 0 || col < 0 || row >= now.rows || col >= now.cols) return result;
     if (vterm_screen_get_cell(state_->screen, VTermPos{row, col}, &raw) == 0) return result;
     // 0 is a blank cell; (uint32_t)-1 the right half of a wide character.
-    if (raw.chars[0] != 0 && raw.chars[0] != static_cast<std::uint32_t>(-1)) {
+    if (raw.chars[0] == static_cast<std::uint32_t>(-1)) {
+        result.text.clear();
+    } else if (raw.chars[0] != 0) {
         result.ch = static_cast<char32_t>(raw.chars[0]);
-        result.text = encode_utf8(result.ch);
+        result.text.clear();
+        for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && raw.chars[i] != 0; ++i)
+            result.text += encode_utf8(static_cast<char32_t>(raw.chars[i]));
     }
     result.fg = to_color(raw.fg, false);
     result.bg = to_color(raw.bg, true);

@@ -1,0 +1,46 @@
+// The text box's line limit in a UTF-8 locale: a line cut at the limit
+// ends before the character the cut would split.
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+
+#include "boxes/textbox_file.h"
+#include "screen/text.h"
+
+namespace {
+
+TEST(TextFileUtf8, ALineCutAtTheLimitKeepsWholeCharacters) {
+    if (setlocale(LC_ALL, "C.UTF-8") == nullptr) GTEST_SKIP() << "no C.UTF-8 locale";
+    tvl_text_locale();
+    if (!tvl_text_utf8()) GTEST_SKIP() << "narrow curses build: text is single-byte";
+    struct cut_case {
+        const char *what;
+        int ascii;  // bytes before the wide characters
+        size_t kept;
+    } cases[] = {
+        {"the limit splits a character", tvl_text_max_line - 1, tvl_text_max_line - 1},
+        {"the limit falls between characters", tvl_text_max_line - 3, tvl_text_max_line},
+    };
+    for (const auto &c : cases) {
+        std::string contents(static_cast<size_t>(c.ascii), 'a');
+        contents += "\xe6\x97\xa5\xe6\x9c\xac\nnext\n";
+        char name[] = "/tmp/tavlet-textbox-utf8-XXXXXX";
+        const int fd = mkstemp(name);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(write(fd, contents.data(), contents.size()), static_cast<ssize_t>(contents.size()));
+        close(fd);
+        tvl_textbox_obj obj{};
+        tvl_text_open(&obj, name);
+        EXPECT_EQ(std::string(tvl_text_get_line(&obj)).size(), c.kept) << c.what;
+        EXPECT_STREQ(tvl_text_get_line(&obj), "next") << c.what;
+        tvl_text_close(&obj);
+        unlink(name);
+    }
+    setlocale(LC_ALL, "C");
+    tvl_text_locale();
+}
+
+}  // namespace
