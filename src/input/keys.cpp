@@ -127,12 +127,12 @@ int read_key_polling(WINDOW *window, int wait_ms, tvl_input_wait *inputs) {
     const int wanted = tvl_window_lookup(window)->read_timeout;
     *inputs = {false, -1, false};
     wtimeout(window, 0);
-    int key = wgetch(window);
+    int key = read_one(window);
     if (key == ERR) {
         *inputs = tvl_wait_inputs(fileno(stdin), wait_ms);
         // Also after a wait that ran out or was cut by a signal: a resize
         // is only reported by the read.
-        if (inputs->key_ready || inputs->last_ready < 0) key = wgetch(window);
+        if (inputs->key_ready || inputs->last_ready < 0) key = read_one(window);
     }
     wtimeout(window, wanted);
     return key;
