@@ -11,13 +11,6 @@
 namespace tavlet::e2e {
 namespace {
 
-// The box is drawn and waits with the focus on its buttons.
-testing::AssertionResult ready(Process& run) {
-    if (auto shown = run.wait_for_text("<Cancel>"); !shown) return shown;
-    return run.wait_until([](const Process& p) { return p.row_text(p.cursor().row).find('<') != std::string::npos; },
-                          "the cursor on the buttons");
-}
-
 std::vector<std::string> calendar(std::vector<std::string> options, std::string day, std::string month,
                                   std::string year) {
     options.insert(options.end(), {"--calendar", "Pick a day", "0", "0", day, month, year});

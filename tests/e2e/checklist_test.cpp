@@ -38,31 +38,6 @@ std::vector<std::string> fruit(std::vector<std::string> options = {}, const char
 
 const std::vector<std::string> all_off(10, "off");
 
-// Waits for the box to be drawn with its cursor on the buttons or the list.
-testing::AssertionResult drawn(Process& run, std::string_view text) {
-    if (auto shown = run.wait_for_text(text); !shown) return shown;
-    return run.wait_until([](const Process& p) { return p.find_text(">").has_value() && p.cursor().row > 0; },
-                          "the buttons drawn");
-}
-
-// The current item's mark is white on blue, its tag yellow on blue with a
-// red first letter; other rows are black on white with a blue tag.
-testing::AssertionResult highlighted(const Process& run, int row, int mark_col, int tag_col) {
-    Cell mark = run.cell(row, mark_col + 1), key = run.cell(row, tag_col), tag = run.cell(row, tag_col + 1);
-    if (mark.fg == color::white && mark.bg == color::blue && key.fg == color::red && key.bg == color::blue &&
-        tag.fg == color::yellow && tag.bg == color::blue)
-        return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "row " << row << " is not highlighted\n" << run.screen_dump();
-}
-
-testing::AssertionResult plain_row(const Process& run, int row, int mark_col, int tag_col) {
-    Cell mark = run.cell(row, mark_col + 1), key = run.cell(row, tag_col), tag = run.cell(row, tag_col + 1);
-    if (mark.fg == color::black && mark.bg == color::white && key.fg == color::red && key.bg == color::white &&
-        tag.fg == color::blue && tag.bg == color::white)
-        return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "row " << row << " is not a plain row\n" << run.screen_dump();
-}
-
 TEST(Checklist, MarksShowTheStatesAndSpaceTogglesTheCurrentItem) {
     Process run = start(fruit(), on_terminal());
     ASSERT_TRUE(drawn(run, "Yellow"));
@@ -80,23 +55,29 @@ TEST(Checklist, MarksShowTheStatesAndSpaceTogglesTheCurrentItem) {
 │   <  OK  >  <Cancel>       │
 └────────────────────────────┘
 )")) << run.screen_dump();
-    EXPECT_TRUE(highlighted(run, 8, 29, 33));
-    EXPECT_TRUE(plain_row(run, 9, 29, 33));
+    // The current item's mark white and its tag yellow, on blue; the
+    // others black and blue on white; every tag's first letter red.
+    EXPECT_TRUE(shows_colours(run, 8, 29, R"(
+ W  RYYYY
+ k  rbbbbb
+)", list_colours));
     EXPECT_EQ(run.cell(12, 33).fg, color::green);  // the arrow follows the mark's column
 
     // Space twice leaves an item as it was.
     run.send_key(key::text(" "));
     ASSERT_TRUE(run.wait_for_text("[ ] apple")) << run.screen_dump();
-    EXPECT_TRUE(highlighted(run, 8, 29, 33));
+    EXPECT_TRUE(shows_colours(run, 8, 29, " W  RYYYY", list_colours));
     run.send_key(key::text(" "));
     ASSERT_TRUE(run.wait_for_text("[*] apple")) << run.screen_dump();
     run.send_keys({key::down, key::text(" ")});
     ASSERT_TRUE(run.wait_for_text("[*] banana")) << run.screen_dump();
-    EXPECT_TRUE(highlighted(run, 9, 29, 33));
-    EXPECT_TRUE(plain_row(run, 8, 29, 33));
+    EXPECT_TRUE(shows_colours(run, 8, 29, R"(
+ k  rbbbb
+ W  RYYYYY
+)", list_colours));
     // Items scrolled out of sight keep their marks.
     run.send_keys({key::end, key::text(" "), key::home});
-    ASSERT_TRUE(run.wait_until([](const Process& p) { return highlighted(p, 8, 29, 33); }, "back on apple"));
+    ASSERT_TRUE(run.wait_until([](const Process& p) { return shows_colours(p, 8, 29, " W  RYYYY", list_colours); }, "back on apple"));
     run.send_key(key::enter);
     ExitResult result = finish(run);
     EXPECT_EQ(result.status, 0);
@@ -119,12 +100,14 @@ TEST(RadioList, OnlyOneItemIsEverOn) {
 │  ( ) banana  Yellow    │
 │  (*) cherry  Dark red  │
 )")) << run.screen_dump();
-    EXPECT_TRUE(highlighted(run, 10, 29, 33));
-    EXPECT_TRUE(plain_row(run, 9, 29, 33));
+    EXPECT_TRUE(shows_colours(run, 9, 29, R"(
+ k  rbbbbb
+ W  RYYYYY
+)", list_colours));
     // Space on the item that is on leaves it on.
     run.send_key(key::text(" "));
     run.send_key(key::up);
-    ASSERT_TRUE(run.wait_until([](const Process& p) { return highlighted(p, 9, 29, 33); }, "banana current"));
+    ASSERT_TRUE(run.wait_until([](const Process& p) { return shows_colours(p, 9, 29, " W  RYYYYY", list_colours); }, "banana current"));
     EXPECT_TRUE(run.find_text("(*) cherry").has_value()) << run.screen_dump();
     run.send_key(key::enter);
     ExitResult result = finish(run);
@@ -266,14 +249,17 @@ TEST(Checklist, ClicksMoveAndToggleAndButtonsEndTheBox) {
     ASSERT_TRUE(drawn(run, "Yellow"));
     ASSERT_TRUE(run.click(10, 45));  // cherry: current and on
     ASSERT_TRUE(run.wait_for_text("[*] cherry")) << run.screen_dump();
-    EXPECT_TRUE(highlighted(run, 10, 29, 33));
-    EXPECT_TRUE(plain_row(run, 8, 29, 33));
+    EXPECT_TRUE(shows_colours(run, 8, 29, R"(
+ k  rbbbb
+
+ W  RYYYYY
+)", list_colours));
     ASSERT_TRUE(run.click(10, 35));  // the current row toggles too
     ASSERT_TRUE(run.wait_for_text("[ ] cherry")) << run.screen_dump();
     ASSERT_TRUE(run.click(9, 30));
     ASSERT_TRUE(run.wait_for_text("[*] banana")) << run.screen_dump();
     ASSERT_TRUE(run.click(12, 33));  // the down arrow pages from banana
-    ASSERT_TRUE(run.wait_until([](const Process& p) { return p.find_text("fig").has_value() && highlighted(p, 11, 29, 33); },
+    ASSERT_TRUE(run.wait_until([](const Process& p) { return p.find_text("fig").has_value() && shows_colours(p, 11, 29, " W  RYY", list_colours); },
                                "a page down"));
     EXPECT_TRUE(run.running());
     ASSERT_TRUE(run.click(15, 30));  // OK
@@ -312,7 +298,7 @@ TEST(Checklist, ResizeKeepsTheCurrentItemAndTheMarks) {
     // Fitted again and centred on the larger screen, with its four rows.
     ASSERT_TRUE(run.wait_until([](const Process& p) {
         auto at = p.find_text("[*] cherry");
-        return at.has_value() && at->col > 29 && highlighted(p, at->row, at->col, at->col + 4) &&
+        return at.has_value() && at->col > 29 && shows_colours(p, at->row, at->col, " W  RYYYYY", list_colours) &&
                p.find_text("[ ] date").has_value();
     }, "cherry current in the new layout")) << run.screen_dump();
     run.send_keys({key::down, key::text(" "), key::enter});

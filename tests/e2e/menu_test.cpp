@@ -26,31 +26,6 @@ std::vector<std::string> fruit_menu(std::vector<std::string> options = {}, std::
     return args;
 }
 
-// The selected tag is yellow on blue with its first letter red, the
-// selected text white on blue; other rows are black on white.
-testing::AssertionResult highlighted(const Process& run, int row, int tag_col, int text_col) {
-    Cell key = run.cell(row, tag_col), tag = run.cell(row, tag_col + 1), text = run.cell(row, text_col);
-    if (key.fg == color::red && key.bg == color::blue && tag.fg == color::yellow && tag.bg == color::blue &&
-        text.fg == color::white && text.bg == color::blue)
-        return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "row " << row << " is not highlighted\n" << run.screen_dump();
-}
-
-testing::AssertionResult plain_row(const Process& run, int row, int tag_col, int text_col) {
-    Cell key = run.cell(row, tag_col), tag = run.cell(row, tag_col + 1), text = run.cell(row, text_col);
-    if (key.fg == color::red && key.bg == color::white && tag.fg == color::blue && tag.bg == color::white &&
-        text.fg == color::black && text.bg == color::white)
-        return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "row " << row << " is not a plain row\n" << run.screen_dump();
-}
-
-// Waits for the box to be drawn with its cursor on the buttons or the list.
-testing::AssertionResult drawn(Process& run, std::string_view text) {
-    if (auto shown = run.wait_for_text(text); !shown) return shown;
-    return run.wait_until([](const Process& p) { return p.find_text(">").has_value() && p.cursor().row > 0; },
-                          "the buttons drawn");
-}
-
 TEST(Menu, ScrolledListShowsArrowsPercentageAndTheHighlight) {
     Process run = start(fruit_menu({"--default-item", "fig"}), on_terminal());
     ASSERT_TRUE(drawn(run, "Purple"));
@@ -69,8 +44,12 @@ TEST(Menu, ScrolledListShowsArrowsPercentageAndTheHighlight) {
 │   <  OK  >  <Cancel>       │
 └────────────────────────────┘
 )")) << run.screen_dump();
-    EXPECT_TRUE(highlighted(run, 11, 31, 39));
-    EXPECT_TRUE(plain_row(run, 10, 31, 39));
+    // The selected row on blue, the text white; the others on white, the
+    // text black; tags yellow or blue after a red first letter.
+    EXPECT_TRUE(shows_colours(run, 10, 31, R"(
+rbbbb   kkkkk
+RYY     WWWWWW
+)", list_colours));
     EXPECT_EQ(run.cell(7, 31).fg, color::green);  // the arrows
     EXPECT_EQ(run.cell(12, 31).fg, color::green);
     EXPECT_EQ(run.cell(12, 43).fg, color::blue);  // the percentage
@@ -235,12 +214,13 @@ TEST(Menu, ClicksMoveTheHighlightPressButtonsAndPage) {
 │ └────v(+)────────40%─────┘ │
 )")) << run.screen_dump();
     ASSERT_TRUE(run.click(10, 40));  // the third row: highlighted, not chosen
-    ASSERT_TRUE(run.wait_until([](const Process& p) { return highlighted(p, 10, 31, 39); }, "cherry highlighted"));
-    EXPECT_TRUE(plain_row(run, 8, 31, 39));
+    ASSERT_TRUE(run.wait_until([](const Process& p) { return shows_colours(p, 10, 31, "RYYYYY  WWWW WWW", list_colours); },
+                               "cherry highlighted"));
+    EXPECT_TRUE(shows_colours(run, 8, 31, "rbbbb   kkk", list_colours));
     EXPECT_TRUE(run.running());
     ASSERT_TRUE(run.click(12, 32));  // the down arrow pages down from cherry
     ASSERT_TRUE(run.wait_for_text("Green")) << run.screen_dump();
-    EXPECT_TRUE(highlighted(run, 11, 31, 39));
+    EXPECT_TRUE(shows_colours(run, 11, 31, "RYYYY   WWWWW", list_colours));
     run.send_key(key::enter);
     ExitResult result = finish(run);
     EXPECT_EQ(result.stderr_text, "grape");
@@ -291,13 +271,14 @@ TEST(Menu, ResizeKeepsTheCurrentItem) {
     Process run = start(fruit_menu(), on_terminal());
     ASSERT_TRUE(drawn(run, "Yellow"));
     run.send_keys({key::down, key::down});
-    ASSERT_TRUE(run.wait_until([](const Process& p) { return highlighted(p, 10, 31, 39); }, "cherry highlighted"));
+    ASSERT_TRUE(run.wait_until([](const Process& p) { return shows_colours(p, 10, 31, "RYYYYY  WWWW WWW", list_colours); },
+                               "cherry highlighted"));
     run.resize({30, 100});
     // Fitted again and centred on the larger screen: the box moves right
     // and down, the list shows its four rows.
     ASSERT_TRUE(run.wait_until([](const Process& p) {
         auto at = p.find_text("cherry");
-        return at.has_value() && at->col > 31 && highlighted(p, at->row, at->col, at->col + 8) &&
+        return at.has_value() && at->col > 31 && shows_colours(p, at->row, at->col, "RYYYYY  WWWW WWW", list_colours) &&
                p.find_text("date    Brown").has_value();
     }, "cherry highlighted in the new layout")) << run.screen_dump();
     run.send_key(key::enter);
