@@ -402,22 +402,18 @@ TEST(BuildList, OutOfRangeSizesAndNoItemsNeverCrash) {
 }
 
 TEST(BuildList, TraceNamesTheBoxAndItsArguments) {
-    char pattern[] = "/tmp/tavlet-e2e-buildlist-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    const std::string trace = std::string(pattern) + "/trace";
+    Files files;
+    const std::string trace = files.path("trace");
     Process run = start({"--trace", trace, "--reorder", "--buildlist", "m", "0", "0", "0", "a", "x", "off", "b", "y",
                          "on"},
                         on_terminal());
     ASSERT_TRUE(drawn(run, "y"));
     run.send_keys({key::text(" "), key::enter});
     EXPECT_EQ(finish(run).stderr_text, "b a");
-    std::ifstream in(trace);
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string text = Files::read(trace);
     for (const char* line : {"# buildlist args:\n", "#       message = m\n", "#       lheight = 0\n",
                              "#       llength = 2\n", "#         order = 1\n", "# cur_item 0, new_choice:0\n"})
         EXPECT_NE(text.find(line), std::string::npos) << line << text;
-    std::remove(trace.c_str());
-    rmdir(pattern);
 }
 
 }  // namespace

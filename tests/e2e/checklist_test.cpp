@@ -377,25 +377,21 @@ TEST(Checklist, VisitItemsPutsTheFocusOnTheListFirst) {
 }
 
 TEST(Checklist, TraceNamesTheBoxAndItsArguments) {
-    char pattern[] = "/tmp/tavlet-e2e-checklist-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    const std::string trace = std::string(pattern) + "/trace";
+    Files files;
+    const std::string trace = files.path("trace");
     for (const char* box : {"--checklist", "--radiolist"}) {
         std::remove(trace.c_str());
         Process run = start({"--trace", trace, box, "m", "0", "0", "0", "a", "x", "off", "b", "y", "on"}, on_terminal());
         ASSERT_TRUE(drawn(run, "y"));
         run.send_key(key::enter);
         EXPECT_EQ(finish(run).stderr_text, "b");
-        std::ifstream in(trace);
-        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        const std::string text = Files::read(trace);
         const bool check = std::string(box) == "--checklist";
         for (const char* line : {check ? "# checklist args:\n" : "# radiolist args:\n", "#       message = m\n",
                                  "#       lheight = 0\n", "#       llength = 2\n", "#        states = <NULL>\n",
                                  check ? "#          flag = 1\n" : "#          flag = 0\n"})
             EXPECT_NE(text.find(line), std::string::npos) << line << text;
     }
-    std::remove(trace.c_str());
-    rmdir(pattern);
 }
 
 // Sizes a script may pass by mistake: the box still comes up and answers.

@@ -356,9 +356,8 @@ TEST(Form, WithoutEditableFieldsTheButtonsHaveTheFocus) {
 }
 
 TEST(Form, TraceNamesTheBoxAndItsArguments) {
-    char pattern[] = "/tmp/tavlet-e2e-form-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    const std::string trace = std::string(pattern) + "/trace";
+    Files files;
+    const std::string trace = files.path("trace");
     for (const char* box : {"--form", "--passwordform"}) {
         std::remove(trace.c_str());
         Process run = start({"--trace", trace, box, "m", "0", "0", "0", "A:", "1", "1", "a", "1", "4", "5", "0"},
@@ -366,15 +365,12 @@ TEST(Form, TraceNamesTheBoxAndItsArguments) {
         ASSERT_TRUE(drawn(run, "<Cancel>"));
         run.send_key(key::enter);
         EXPECT_EQ(finish(run).stderr_text, "a\n");
-        std::ifstream in(trace);
-        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        const std::string text = Files::read(trace);
         const bool plain = std::string(box) == "--form";
         for (const char* line : {plain ? "# form args:\n" : "# passwordform args:\n", "#       message = m\n",
                                  "#       lheight = 0\n", "#       llength = 1\n", "#       current = 0\n"})
             EXPECT_NE(text.find(line), std::string::npos) << line << text;
     }
-    std::remove(trace.c_str());
-    rmdir(pattern);
 }
 
 }  // namespace

@@ -12,22 +12,6 @@
 namespace tavlet::e2e {
 namespace {
 
-struct TempDir {
-    std::string path;
-    TempDir() {
-        char name[] = "/tmp/tavlet-front-review-XXXXXX";
-        path = mkdtemp(name);
-    }
-    ~TempDir() { std::system(("rm -rf " + path).c_str()); }
-};
-
-std::string read_file(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // With the answer stream on the terminal the boxes are drawn on the normal
 // screen, so what the run left there is still visible after it ended.
 TEST(Clear, TheScreenIsClearedAfterTheBoxWhateverKeyEndedIt) {
@@ -52,19 +36,19 @@ TEST(Clear, TheScreenIsClearedAfterTheBoxWhateverKeyEndedIt) {
 
 // A locale of its own (built with localedef, when the system has it) whose
 // weekday and month names are not the English ones.
-std::string german_locale(const TempDir& dir) {
-    std::string command = "localedef -i de_DE -f UTF-8 " + dir.path + "/de_DE.UTF-8 >/dev/null 2>&1";
-    return std::system(command.c_str()) == 0 ? dir.path : "";
+std::string german_locale(const Files& files) {
+    std::string command = "localedef -i de_DE -f UTF-8 " + files.path("de_DE.UTF-8") + " >/dev/null 2>&1";
+    return std::system(command.c_str()) == 0 ? files.dir() : "";
 }
 
 // The header and footer stamps keep the fixed asctime form (English names,
 // 24 characters) whatever the caller's locale, so tools reading the trace
 // can parse them.
 TEST(Trace, TimeStampsKeepTheirFormInAnyLocale) {
-    TempDir dir;
-    std::string locales = german_locale(dir);
+    Files files;
+    std::string locales = german_locale(files);
     if (locales.empty()) GTEST_SKIP() << "localedef cannot build de_DE";
-    std::string trace = dir.path + "/trace";
+    std::string trace = files.path("trace");
     Process run = start({"--trace", trace, "--title", "x"},
                         Options().with_env("LOCPATH", locales).with_env("LC_ALL", "de_DE.UTF-8"));
     ExitResult result = run.wait_exit();
@@ -72,7 +56,7 @@ TEST(Trace, TimeStampsKeepTheirFormInAnyLocale) {
     const std::regex stamp(
         "(Sun|Mon|Tue|Wed|Thu|Fri|Sat) (Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) [ 123][0-9] "
         "[0-2][0-9]:[0-5][0-9]:[0-6][0-9] [0-9]{4}\n");
-    std::string text = read_file(trace);
+    std::string text = Files::read(trace);
     std::smatch match;
     for (const char* label : {"## opened at ", "## closed at "}) {
         size_t at = text.find(label);
@@ -86,8 +70,8 @@ TEST(Trace, TimeStampsKeepTheirFormInAnyLocale) {
 // runs with its status and answer, and the usage error that ends a chain
 // whose last options name no box.
 TEST(Trace, TheDriverRecordsEachBoxItsStatusAndAnswer) {
-    TempDir dir;
-    std::string trace = dir.path + "/trace";
+    Files files;
+    std::string trace = files.path("trace");
     Process run = start({"--trace", trace, "--stdout", "--last-key", "--msgbox", "first", "0", "0", "--and-widget",
                          "--title", "x"},
                         Options().with_stderr_on_terminal());
@@ -98,7 +82,7 @@ TEST(Trace, TheDriverRecordsEachBoxItsStatusAndAnswer) {
     EXPECT_EQ(result.status, 255) << result;
     EXPECT_EQ(result.stdout_text, "10");
     EXPECT_EQ(run.terminal_restored(), "");
-    const std::string text = read_file(trace);
+    const std::string text = Files::read(trace);
     const char* expected[] = {
         "# discarding 2 parameters starting with argv[1] (--trace)\n",
         "# discarding 1 parameters starting with argv[1] (--stdout)\n",

@@ -12,27 +12,6 @@
 namespace tavlet::e2e {
 namespace {
 
-struct TempDir {
-    std::string path;
-    TempDir() {
-        char name[] = "/tmp/tavlet-front-XXXXXX";
-        path = mkdtemp(name);
-    }
-    ~TempDir() { std::system(("rm -rf " + path).c_str()); }
-    std::string write(const std::string& name, const std::string& text) const {
-        std::string file = path + "/" + name;
-        std::ofstream(file) << text;
-        return file;
-    }
-};
-
-std::string read_file(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 ExitResult run_to_end(std::vector<std::string> args, Options options = {}) {
     Process run = start(std::move(args), std::move(options));
     ExitResult result = run.wait_exit();
@@ -165,17 +144,17 @@ TEST(CommandLine, ArgsShowsTheWordsAndDoubleDashProtectsTheNext) {
 }
 
 TEST(FileOption, WordsFromAFileOrDescriptor) {
-    TempDir dir;
-    std::string words = dir.write("words", "--print-version\n");
+    Files files;
+    std::string words = files.write("words", "--print-version\n");
     ExitResult from_file = run_to_end({"--file", words});
     EXPECT_TRUE(from_file.stderr_text.starts_with("Version: ")) << from_file;
 
     // Quoted words with blanks stay one word: here an unknown box name.
-    std::string quoted = dir.write("quoted", "--title \"two words\" \"--no such\" 0");
+    std::string quoted = files.write("quoted", "--title \"two words\" \"--no such\" 0");
     ExitResult two = run_to_end({"--file", quoted});
     EXPECT_TRUE(two.stderr_text.starts_with("\nUnknown option --no such.\n")) << two;
 
-    std::string empty = dir.write("empty", "");
+    std::string empty = files.write("empty", "");
     ExitResult none = run_to_end({"--title", "x", "--file", empty, "--print-version"});
     EXPECT_TRUE(none.stderr_text.starts_with("Version: ")) << none;
 
@@ -184,7 +163,7 @@ TEST(FileOption, WordsFromAFileOrDescriptor) {
     close(fd);
     EXPECT_TRUE(from_fd.stderr_text.starts_with("Version: ")) << from_fd;
 
-    std::string self = dir.write("self", "--file " + dir.path + "/self\n");
+    std::string self = files.write("self", "--file " + files.path("self") + "\n");
     ExitResult loop = run_to_end({"--file", self});
     EXPECT_EQ(loop.status, 255);
     EXPECT_TRUE(loop.stderr_text.starts_with("\nToo many --file options\n")) << loop;
@@ -201,10 +180,10 @@ TEST(EnvironmentOptions, AppliedBeforeEveryBoxButNeverPrinting) {
 }
 
 TEST(Trace, HeaderArgumentsSettingsAndFooterAppendPerRun) {
-    TempDir dir;
-    std::string trace = dir.path + "/trace";
+    Files files;
+    std::string trace = files.path("trace");
     for (int i = 0; i < 2; ++i) run_to_end({"--trace", trace, "--title", "line one\nline two", "--beep"});
-    std::string text = read_file(trace);
+    std::string text = Files::read(trace);
     EXPECT_TRUE(text.starts_with("## opened at ")) << text;
     EXPECT_NE(text.find("\n## tavlet "), std::string::npos);
     EXPECT_NE(text.find("#\targv[3] = --title\n"), std::string::npos) << text;
@@ -219,10 +198,10 @@ TEST(Trace, HeaderArgumentsSettingsAndFooterAppendPerRun) {
 }
 
 TEST(Trace, ErrorsAreTraced) {
-    TempDir dir;
-    std::string trace = dir.path + "/trace";
+    Files files;
+    std::string trace = files.path("trace");
     run_to_end({"--trace", trace, "--msgbox", "hi", "0"});
-    EXPECT_NE(read_file(trace).find("## Error: Expected at least 3 tokens for --msgbox, have 2."), std::string::npos);
+    EXPECT_NE(Files::read(trace).find("## Error: Expected at least 3 tokens for --msgbox, have 2."), std::string::npos);
 }
 
 }  // namespace

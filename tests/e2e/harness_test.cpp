@@ -304,8 +304,9 @@ TEST(HarnessStreams, StreamsCanBeTheTerminal) {
 }
 
 TEST(HarnessStreams, CapturesAndGivesExtraDescriptors) {
-    char path[] = "/tmp/tavlet-e2e-given-XXXXXX";
-    int file = mkstemp(path);
+    Files files;
+    const std::string path = files.write("given", "");
+    const int file = open(path.c_str(), O_WRONLY);
     ASSERT_GE(file, 0);
     Process run = shell("echo answer >&3; echo to-file >&5; [ -e /dev/fd/4 ] || echo no-4",
                         Options().with_captured_fd(3).with_given_fd(5, file));
@@ -313,11 +314,7 @@ TEST(HarnessStreams, CapturesAndGivesExtraDescriptors) {
     close(file);
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(run.fd_text(3), "answer\n");
-    std::ifstream written(path);
-    std::stringstream text;
-    text << written.rdbuf();
-    unlink(path);
-    EXPECT_EQ(text.str(), "to-file\n");
+    EXPECT_EQ(Files::read(path), "to-file\n");
     EXPECT_EQ(result.stdout_text, "no-4\n") << "descriptors not asked for must not reach the child";
 }
 

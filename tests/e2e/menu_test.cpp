@@ -329,20 +329,16 @@ TEST(Menu, ColumnSeparatorLinesUpTheItemTexts) {
 }
 
 TEST(Menu, TraceNamesTheBoxItsArgumentsAndTheFinalItem) {
-    char pattern[] = "/tmp/tavlet-e2e-menu-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    const std::string trace = std::string(pattern) + "/trace";
+    Files files;
+    const std::string trace = files.path("trace");
     Process run = start({"--trace", trace, "--menu", "m", "0", "0", "0", "a", "x", "b", "y", "c", "z"}, on_terminal());
     ASSERT_TRUE(drawn(run, "z"));
     run.send_keys({key::down, key::enter});
     EXPECT_EQ(finish(run).stderr_text, "b");
-    std::ifstream in(trace);
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string text = Files::read(trace);
     for (const char* line : {"# menubox args:\n", "#       message = m\n", "#       lheight = 0\n",
                              "#       llength = 3\n", "#        rename = 0\n", "#       current = 1\n"})
         EXPECT_NE(text.find(line), std::string::npos) << line << text;
-    std::remove(trace.c_str());
-    rmdir(pattern);
 }
 
 // Sizes a script may pass by mistake: the box still comes up and answers.

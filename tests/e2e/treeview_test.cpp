@@ -313,21 +313,17 @@ TEST(TreeView, OddDepthsAndEmptyTreesNeverCrash) {
 }
 
 TEST(TreeView, TraceNamesTheBoxAndItsArguments) {
-    char pattern[] = "/tmp/tavlet-e2e-treeview-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    const std::string trace = std::string(pattern) + "/trace";
+    Files files;
+    const std::string trace = files.path("trace");
     Process run = start({"--trace", trace, "--treeview", "m", "0", "0", "0", "a", "x", "off", "0", "b", "y", "on", "1"},
                         on_terminal());
     ASSERT_TRUE(drawn(run, "y"));
     run.send_key(key::enter);
     EXPECT_EQ(finish(run).stderr_text, "b");
-    std::ifstream in(trace);
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string text = Files::read(trace);
     for (const char* line : {"# treeview args:\n", "#       message = m\n", "#       lheight = 0\n",
                              "#       llength = 2\n", "#          flag = 0\n"})
         EXPECT_NE(text.find(line), std::string::npos) << line << text;
-    std::remove(trace.c_str());
-    rmdir(pattern);
 }
 
 }  // namespace
