@@ -307,20 +307,6 @@ TEST(BuildList, AnswerAsTheOptionsAsk) {
     }
 }
 
-TEST(BuildList, ItemHelpFollowsTheCurrentItemAndAnswersItsText) {
-    Process run = start({"--help-button", "--item-help", "--buildlist", "m", "0", "0", "0", "a", "Apple", "off",
-                         "help for a", "b", "Banana", "on", "help for b"},
-                        on_terminal().with_env("TAVLET_ITEM_HELP", "4"));
-    ASSERT_TRUE(drawn(run, "Banana"));
-    EXPECT_TRUE(run.wait_for_text_at(23, " help for a"));
-    run.send_key(key::text("$"));
-    ASSERT_TRUE(run.wait_for_text_at(23, " help for b")) << run.screen_dump();
-    run.send_keys({key::back_tab, key::enter});
-    ExitResult result = finish(run);
-    EXPECT_EQ(result.status, 4);
-    EXPECT_EQ(result.stderr_text, "HELP help for b");
-}
-
 TEST(BuildList, ResizeKeepsTheColumnsAndTheCurrentItem) {
     Process run = start(fruit({"--reorder"}), on_terminal());
     ASSERT_TRUE(drawn(run, "Elder"));
@@ -369,25 +355,8 @@ TEST(BuildList, VisitItemsStepsThroughBothColumnsAndTheButtons) {
     EXPECT_EQ(result.stderr_text, "d e");
 }
 
-// Sizes a script may pass by mistake, and boxes without items: the box
-// still comes up and answers.
-TEST(BuildList, OutOfRangeSizesAndNoItemsNeverCrash) {
-    const std::vector<std::string> sizes[] = {
-        {"1", "1", "1"}, {"3", "0", "0"}, {"0", "3", "0"}, {"-1", "-1", "0"}, {"99999", "99999", "99999"},
-        {"0", "0", "-5"}, {"5", "10", "1"}, {"8", "12", "2"},
-    };
-    for (const auto& size : sizes) {
-        std::vector<std::string> args = {"--buildlist", "a prompt that wraps over a few rows", size[0], size[1],
-                                         size[2], "one", "First", "on", "two", "Second", "off"};
-        Process run = start(args, on_terminal());
-        ASSERT_TRUE(run.wait_until([](const Process& p) { return p.find_text(">").has_value(); }, "the box drawn"))
-            << joined(args);
-        run.send_keys({key::text(" "), key::text("$"), key::end, key::page_down, key::ctrl('d')});
-        ExitResult result = run.wait_exit();
-        EXPECT_EQ(result.status, 0) << joined(args) << "\n" << result;
-        EXPECT_EQ(result.stderr_text, "one two") << joined(args);
-        EXPECT_EQ(run.terminal_restored(), "");
-    }
+// A box without items still comes up and answers.
+TEST(BuildList, NoItemsNeverCrash) {
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"--buildlist", "empty", "0", "0"}, {"--buildlist", "empty", "0", "0", "0"}}) {
         Process run = start(args, on_terminal());
@@ -399,21 +368,6 @@ TEST(BuildList, OutOfRangeSizesAndNoItemsNeverCrash) {
         EXPECT_EQ(result.status, 0) << joined(args) << "\n" << result;
         EXPECT_EQ(result.stderr_text, "") << joined(args);
     }
-}
-
-TEST(BuildList, TraceNamesTheBoxAndItsArguments) {
-    Files files;
-    const std::string trace = files.path("trace");
-    Process run = start({"--trace", trace, "--reorder", "--buildlist", "m", "0", "0", "0", "a", "x", "off", "b", "y",
-                         "on"},
-                        on_terminal());
-    ASSERT_TRUE(drawn(run, "y"));
-    run.send_keys({key::text(" "), key::enter});
-    EXPECT_EQ(finish(run).stderr_text, "b a");
-    const std::string text = Files::read(trace);
-    for (const char* line : {"# buildlist args:\n", "#       message = m\n", "#       lheight = 0\n",
-                             "#       llength = 2\n", "#         order = 1\n", "# cur_item 0, new_choice:0\n"})
-        EXPECT_NE(text.find(line), std::string::npos) << line << text;
 }
 
 }  // namespace

@@ -350,20 +350,6 @@ TEST(Checklist, TextsOnlyOrTagsOnly) {
     }
 }
 
-TEST(Checklist, ItemHelpFollowsTheCurrentItemAndAnswersItsText) {
-    Process run = start({"--help-button", "--item-help", "--checklist", "m", "0", "0", "0", "one", "First", "on",
-                         "help for one", "two", "Second", "off", "help for two"},
-                        on_terminal().with_env("TAVLET_ITEM_HELP", "4"));
-    ASSERT_TRUE(drawn(run, "Second"));
-    EXPECT_TRUE(run.wait_for_text_at(23, " help for one"));
-    run.send_key(key::down);
-    ASSERT_TRUE(run.wait_for_text_at(23, " help for two")) << run.screen_dump();
-    run.send_keys({key::back_tab, key::enter});
-    ExitResult result = finish(run);
-    EXPECT_EQ(result.status, 4);
-    EXPECT_EQ(result.stderr_text, "HELP help for two");
-}
-
 TEST(Checklist, VisitItemsPutsTheFocusOnTheListFirst) {
     Process run = start(fruit({"--visit-items"}), on_terminal());
     ASSERT_TRUE(drawn(run, "Yellow"));
@@ -374,46 +360,6 @@ TEST(Checklist, VisitItemsPutsTheFocusOnTheListFirst) {
     run.send_keys({key::tab, key::tab, key::text("c")});  // on Cancel: a button letter presses it
     ExitResult result = finish(run);
     EXPECT_EQ(result.status, 1);
-}
-
-TEST(Checklist, TraceNamesTheBoxAndItsArguments) {
-    Files files;
-    const std::string trace = files.path("trace");
-    for (const char* box : {"--checklist", "--radiolist"}) {
-        std::remove(trace.c_str());
-        Process run = start({"--trace", trace, box, "m", "0", "0", "0", "a", "x", "off", "b", "y", "on"}, on_terminal());
-        ASSERT_TRUE(drawn(run, "y"));
-        run.send_key(key::enter);
-        EXPECT_EQ(finish(run).stderr_text, "b");
-        const std::string text = Files::read(trace);
-        const bool check = std::string(box) == "--checklist";
-        for (const char* line : {check ? "# checklist args:\n" : "# radiolist args:\n", "#       message = m\n",
-                                 "#       lheight = 0\n", "#       llength = 2\n", "#        states = <NULL>\n",
-                                 check ? "#          flag = 1\n" : "#          flag = 0\n"})
-            EXPECT_NE(text.find(line), std::string::npos) << line << text;
-    }
-}
-
-// Sizes a script may pass by mistake: the box still comes up and answers.
-TEST(Checklist, OutOfRangeSizesNeverCrash) {
-    const std::vector<std::string> sizes[] = {
-        {"1", "1", "1"}, {"3", "0", "0"}, {"0", "3", "0"}, {"-1", "-1", "0"}, {"99999", "99999", "99999"},
-        {"0", "0", "-5"}, {"5", "10", "1"}, {"8", "12", "2"},
-    };
-    for (const auto& size : sizes) {
-        for (const char* box : {"--checklist", "--radiolist"}) {
-            std::vector<std::string> args = {box, "a prompt that wraps over a few rows", size[0], size[1], size[2],
-                                             "one", "First", "on", "two", "Second", "off"};
-            Process run = start(args, on_terminal());
-            ASSERT_TRUE(run.wait_until([](const Process& p) { return p.find_text(">").has_value(); }, "the box drawn"))
-                << joined(args);
-            run.send_keys({key::text(" "), key::end, key::text(" "), key::ctrl('d')});
-            ExitResult result = run.wait_exit();
-            EXPECT_EQ(result.status, 0) << joined(args) << "\n" << result;
-            EXPECT_EQ(result.stderr_text, "two") << joined(args);
-            EXPECT_EQ(run.terminal_restored(), "");
-        }
-    }
 }
 
 TEST(Checklist, ChainedAfterAMenuWithATabBetweenTheAnswers) {

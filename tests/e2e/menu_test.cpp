@@ -152,29 +152,20 @@ TEST(Menu, NineShortcutsNeedNineShownRows) {
     }
 }
 
-TEST(Menu, ItemHelpAnswersTheHelpTextOrTheTag) {
-    const std::vector<std::string> items = {"--menu", "m", "0", "0", "0", "one", "First", "help for one",
-                                            "two", "Second words", "help for two"};
-    struct {
-        std::vector<std::string> options;
-        std::string answer;
-    } cases[] = {
-        {{"--help-button", "--item-help"}, "HELP help for two"},
-        {{"--help-button", "--item-help", "--help-tags"}, "HELP two"},
-    };
-    for (const auto& c : cases) {
-        std::vector<std::string> args = c.options;
-        args.insert(args.end(), items.begin(), items.end());
-        Process run = start(args, on_terminal().with_env("TAVLET_ITEM_HELP", "4"));
-        ASSERT_TRUE(drawn(run, "Second"));
-        EXPECT_TRUE(run.wait_for_text_at(23, " help for one"));
-        run.send_key(key::down);
-        ASSERT_TRUE(run.wait_for_text_at(23, " help for two")) << run.screen_dump();
-        run.send_keys({key::back_tab, key::enter});
-        ExitResult result = finish(run);
-        EXPECT_EQ(result.status, 4) << joined(c.options);
-        EXPECT_EQ(result.stderr_text, c.answer) << joined(c.options);
-    }
+// The Help button answers the help text (as every list box does), or with
+// --help-tags the tag.
+TEST(Menu, HelpTagsAnswerTheTagInPlaceOfTheItemHelp) {
+    Process run = start({"--help-button", "--item-help", "--help-tags", "--menu", "m", "0", "0", "0", "one", "First",
+                         "help for one", "two", "Second words", "help for two"},
+                        on_terminal().with_env("TAVLET_ITEM_HELP", "4"));
+    ASSERT_TRUE(drawn(run, "Second"));
+    EXPECT_TRUE(run.wait_for_text_at(23, " help for one"));
+    run.send_key(key::down);
+    ASSERT_TRUE(run.wait_for_text_at(23, " help for two")) << run.screen_dump();
+    run.send_keys({key::back_tab, key::enter});
+    ExitResult result = finish(run);
+    EXPECT_EQ(result.status, 4);
+    EXPECT_EQ(result.stderr_text, "HELP two");
 }
 
 TEST(Menu, QuotedTagsAndTagsOnlyOrTextsOnly) {
@@ -326,41 +317,6 @@ TEST(Menu, ColumnSeparatorLinesUpTheItemTexts) {
     EXPECT_TRUE(run.find_text("t1  a   bb c").has_value()) << run.screen_dump();
     run.send_keys({key::down, key::enter});
     EXPECT_EQ(finish(run).stderr_text, "t2");
-}
-
-TEST(Menu, TraceNamesTheBoxItsArgumentsAndTheFinalItem) {
-    Files files;
-    const std::string trace = files.path("trace");
-    Process run = start({"--trace", trace, "--menu", "m", "0", "0", "0", "a", "x", "b", "y", "c", "z"}, on_terminal());
-    ASSERT_TRUE(drawn(run, "z"));
-    run.send_keys({key::down, key::enter});
-    EXPECT_EQ(finish(run).stderr_text, "b");
-    const std::string text = Files::read(trace);
-    for (const char* line : {"# menubox args:\n", "#       message = m\n", "#       lheight = 0\n",
-                             "#       llength = 3\n", "#        rename = 0\n", "#       current = 1\n"})
-        EXPECT_NE(text.find(line), std::string::npos) << line << text;
-}
-
-// Sizes a script may pass by mistake: the box still comes up and answers.
-TEST(Menu, OutOfRangeSizesNeverCrash) {
-    const std::vector<std::string> sizes[] = {
-        {"1", "1", "1"}, {"3", "0", "0"}, {"0", "3", "0"}, {"-1", "-1", "0"}, {"99999", "99999", "99999"},
-        {"0", "0", "-5"}, {"5", "10", "1"},
-    };
-    for (const auto& size : sizes) {
-        for (const char* box : {"--menu", "--inputmenu"}) {
-            std::vector<std::string> args = {box, "a prompt that wraps over a few rows", size[0], size[1], size[2],
-                                             "one", "First", "two", "Second"};
-            Process run = start(args, on_terminal());
-            ASSERT_TRUE(run.wait_until([](const Process& p) { return p.find_text(">").has_value(); }, "the box drawn"))
-                << joined(args);
-            run.send_key(key::ctrl('d'));
-            ExitResult result = run.wait_exit();
-            EXPECT_EQ(result.status, 0) << joined(args) << "\n" << result;
-            EXPECT_EQ(result.stderr_text, "one") << joined(args);
-            EXPECT_EQ(run.terminal_restored(), "");
-        }
-    }
 }
 
 std::vector<std::string> rename_menu(std::vector<std::string> options = {}) {

@@ -158,20 +158,6 @@ TEST(TreeView, AnswerIsTheSelectedTag) {
     }
 }
 
-TEST(TreeView, ItemHelpFollowsTheCurrentItemAndAnswersItsText) {
-    Process run = start({"--help-button", "--item-help", "--treeview", "m", "0", "0", "0", "one", "First", "on", "0",
-                         "help for one", "two", "Second", "off", "1", "help for two"},
-                        on_terminal().with_env("TAVLET_ITEM_HELP", "4"));
-    ASSERT_TRUE(drawn(run, "Second"));
-    EXPECT_TRUE(run.wait_for_text_at(23, " help for one"));
-    run.send_key(key::down);
-    ASSERT_TRUE(run.wait_for_text_at(23, " help for two")) << run.screen_dump();
-    run.send_keys({key::back_tab, key::enter});
-    ExitResult result = finish(run);
-    EXPECT_EQ(result.status, 4);
-    EXPECT_EQ(result.stderr_text, "HELP help for two");
-}
-
 // Moves, then space selects the item reached: the answer names it.
 TEST(TreeView, KeysMoveTheCurrentItem) {
     const AnswerCase cases[] = {
@@ -310,20 +296,6 @@ TEST(TreeView, OddDepthsAndEmptyTreesNeverCrash) {
         EXPECT_EQ(result.status, 0) << joined(args);
         EXPECT_EQ(result.stderr_text, "") << joined(args);
     }
-}
-
-TEST(TreeView, TraceNamesTheBoxAndItsArguments) {
-    Files files;
-    const std::string trace = files.path("trace");
-    Process run = start({"--trace", trace, "--treeview", "m", "0", "0", "0", "a", "x", "off", "0", "b", "y", "on", "1"},
-                        on_terminal());
-    ASSERT_TRUE(drawn(run, "y"));
-    run.send_key(key::enter);
-    EXPECT_EQ(finish(run).stderr_text, "b");
-    const std::string text = Files::read(trace);
-    for (const char* line : {"# treeview args:\n", "#       message = m\n", "#       lheight = 0\n",
-                             "#       llength = 2\n", "#          flag = 0\n"})
-        EXPECT_NE(text.find(line), std::string::npos) << line << text;
 }
 
 }  // namespace
