@@ -166,23 +166,6 @@ TEST(Checklist, AnswerHoldsTheTagsThatAreOnAsTheOptionsAsk) {
     }
 }
 
-// A key the configuration file binds to a button's action presses that
-// button, also under --no-ok.
-TEST(Checklist, KeyBoundToAButtonPressesIt) {
-    Files files;
-    const std::string rc = files.write("rc", "bindkey checklist F5 HELP\n");
-    for (const std::vector<std::string>& options : {std::vector<std::string>{}, {"--no-ok"}}) {
-        std::vector<std::string> args = options;
-        args.push_back("--help-button");
-        Process run = start(fruit(args), on_terminal().with_env("TAVLETRC", rc));
-        ASSERT_TRUE(drawn(run, "Yellow"));
-        run.send_keys({key::down, key::f(5)});
-        ExitResult result = finish(run);
-        EXPECT_EQ(result.status, 2) << joined(options);
-        EXPECT_EQ(result.stderr_text, "HELP banana") << joined(options);
-    }
-}
-
 TEST(Checklist, NoButtonForTheFocusEndsWithError) {
     // The list has the focus, and without OK no button answers for it.
     Process run = start({"--visit-items", "--no-ok", "--checklist", "m", "0", "0", "0", "a", "x", "on"},

@@ -1,7 +1,7 @@
 // What every list box (menu, input menu, checklist, radio list, build list,
 // tree view) does alike, one table of boxes run through the same cases: the
-// item help under the box, the trace of the box's arguments, and sizes a
-// script may pass by mistake.
+// item help under the box, a key bound to the Help button, the trace of the
+// box's arguments, and sizes a script may pass by mistake.
 #include "harness.h"
 
 #include <ostream>
@@ -25,18 +25,22 @@ struct Item {
 struct ListBox {
     const char* option;
     Marks marks;
-    // Item help: the key that goes from the item "one" to the item "two".
+    const char* bindings;  // the name of its binding table in a configuration file
+    // Help: the key that goes from the item "one" to the item "two".
     Key to_second;
     // Trace of a box of the items a/x (off) and b/y (on, depth 1):
-    std::vector<std::string> trace_options;  // put before the box
-    std::vector<Key> trace_keys;             // end the box
-    std::string trace_answer;
-    std::vector<std::string> trace_lines;    // each found in the trace
+    std::vector<std::string> trace_options = {};  // put before the box
+    std::vector<Key> trace_keys = {};             // end the box
+    std::string trace_answer = {};
+    std::vector<std::string> trace_lines = {};    // each found in the trace
     // Sizes a script may pass by mistake, for one/First (on) and two/Second:
-    std::vector<Key> size_keys;              // end the box
-    std::string size_answer;
-    bool item_help = true;  // the case of the item help applies
-    bool traced = true;     // the case of the trace applies
+    std::vector<Key> size_keys = {};              // end the box
+    std::string size_answer = {};
+    bool help = true;    // the cases of the Help button apply
+    // The bound key also under --no-ok. Not in the build list, where it
+    // answers as OK there: yet to be settled.
+    bool bound_under_no_ok = true;
+    bool traced = true;  // the case of the trace applies
 };
 
 void PrintTo(const ListBox& box, std::ostream* out) { *out << box.option; }
@@ -56,28 +60,30 @@ std::vector<std::string> box_args(const ListBox& box, std::vector<std::string> h
 const Key space = key::text(" ");
 
 const ListBox boxes[] = {
-    {"--menu", Marks::none, key::down,
-     {}, {key::down, key::enter}, "b",
-     {"# menubox args:\n", "#       llength = 2\n", "#        rename = 0\n", "#       current = 1\n"},
-     {key::ctrl('d')}, "one"},
-    {"--inputmenu", Marks::none, key::down, {}, {}, "", {}, {key::ctrl('d')}, "one", false, false},
-    {"--checklist", Marks::state, key::down,
-     {}, {key::enter}, "b",
-     {"# checklist args:\n", "#       llength = 2\n", "#        states = <NULL>\n", "#          flag = 1\n"},
-     {space, key::end, space, key::ctrl('d')}, "two"},
-    {"--radiolist", Marks::state, key::down,
-     {}, {key::enter}, "b",
-     {"# radiolist args:\n", "#       llength = 2\n", "#        states = <NULL>\n", "#          flag = 0\n"},
-     {space, key::end, space, key::ctrl('d')}, "two"},
+    {.option = "--menu", .marks = Marks::none, .bindings = "menubox", .to_second = key::down,
+     .trace_keys = {key::down, key::enter}, .trace_answer = "b",
+     .trace_lines = {"# menubox args:\n", "#       llength = 2\n", "#        rename = 0\n", "#       current = 1\n"},
+     .size_keys = {key::ctrl('d')}, .size_answer = "one"},
+    {.option = "--inputmenu", .marks = Marks::none, .bindings = "menubox", .to_second = key::down,
+     .size_keys = {key::ctrl('d')}, .size_answer = "one", .help = false, .traced = false},
+    {.option = "--checklist", .marks = Marks::state, .bindings = "checklist", .to_second = key::down,
+     .trace_keys = {key::enter}, .trace_answer = "b",
+     .trace_lines = {"# checklist args:\n", "#       llength = 2\n", "#        states = <NULL>\n", "#          flag = 1\n"},
+     .size_keys = {space, key::end, space, key::ctrl('d')}, .size_answer = "two"},
+    {.option = "--radiolist", .marks = Marks::state, .bindings = "radiolist", .to_second = key::down,
+     .trace_keys = {key::enter}, .trace_answer = "b",
+     .trace_lines = {"# radiolist args:\n", "#       llength = 2\n", "#        states = <NULL>\n", "#          flag = 0\n"},
+     .size_keys = {space, key::end, space, key::ctrl('d')}, .size_answer = "two"},
     // The item "two" is on, in the other column.
-    {"--buildlist", Marks::state, key::text("$"),
-     {"--reorder"}, {space, key::enter}, "b a",
-     {"# buildlist args:\n", "#       llength = 2\n", "#         order = 1\n", "# cur_item 0, new_choice:0\n"},
-     {space, key::text("$"), key::end, key::page_down, key::ctrl('d')}, "one two"},
-    {"--treeview", Marks::state_and_depth, key::down,
-     {}, {key::enter}, "b",
-     {"# treeview args:\n", "#       llength = 2\n", "#          flag = 0\n"},
-     {space, key::end, space, key::ctrl('d')}, "two"},
+    {.option = "--buildlist", .marks = Marks::state, .bindings = "buildlist", .to_second = key::text("$"),
+     .trace_options = {"--reorder"}, .trace_keys = {space, key::enter}, .trace_answer = "b a",
+     .trace_lines = {"# buildlist args:\n", "#       llength = 2\n", "#         order = 1\n", "# cur_item 0, new_choice:0\n"},
+     .size_keys = {space, key::text("$"), key::end, key::page_down, key::ctrl('d')}, .size_answer = "one two",
+     .bound_under_no_ok = false},
+    {.option = "--treeview", .marks = Marks::state_and_depth, .bindings = "treeview", .to_second = key::down,
+     .trace_keys = {key::enter}, .trace_answer = "b",
+     .trace_lines = {"# treeview args:\n", "#       llength = 2\n", "#          flag = 0\n"},
+     .size_keys = {space, key::end, space, key::ctrl('d')}, .size_answer = "two"},
 };
 
 std::vector<ListBox> boxes_where(bool ListBox::*applies) {
@@ -94,26 +100,58 @@ std::string name_of(const testing::TestParamInfo<ListBox>& info) {
     return name;
 }
 
-class ListBoxItemHelp : public testing::TestWithParam<ListBox> {};
+class ListBoxHelp : public testing::TestWithParam<ListBox> {};
 class ListBoxTrace : public testing::TestWithParam<ListBox> {};
 class ListBoxSizes : public testing::TestWithParam<ListBox> {};
 
-// The current item's help stands on the last row and follows the item; the
-// Help button answers the help text.
-TEST_P(ListBoxItemHelp, FollowsTheCurrentItemAndAnswersItsText) {
-    const ListBox& box = GetParam();
+// The two items "one" and "two" (with their help texts under --item-help)
+// as the box takes them; "two" is the one started on in the build list, so
+// that both columns have an item.
+std::vector<std::string> help_args(const ListBox& box, std::vector<std::string> head, bool item_help) {
     const bool two_on = std::string(box.option) == "--buildlist";
-    Process run = start(box_args(box, {"--help-button", "--item-help", "m", "0", "0", "0"},
-                                 {{"one", "First", !two_on, 0, "help for one"}, {"two", "Second", two_on, 1, "help for two"}}),
-                        on_terminal().with_env("TAVLET_ITEM_HELP", "4"));
-    ASSERT_TRUE(drawn(run, "Second"));
-    EXPECT_TRUE(run.wait_for_text_at(23, " help for one"));
-    run.send_key(box.to_second);
-    ASSERT_TRUE(run.wait_for_text_at(23, " help for two")) << run.screen_dump();
-    run.send_keys({key::back_tab, key::enter});
-    ExitResult result = finish(run);
-    EXPECT_EQ(result.status, 4);
-    EXPECT_EQ(result.stderr_text, "HELP help for two");
+    if (item_help) head.push_back("--item-help");
+    head.insert(head.end(), {"m", "0", "0", "0"});
+    return box_args(box, head,
+                    {{"one", "First", !two_on, 0, item_help ? "help for one" : ""},
+                     {"two", "Second", two_on, 1, item_help ? "help for two" : ""}});
+}
+
+// The current item's help stands on the last row and follows the item; the
+// Help button answers the help text, or with --help-tags the tag.
+TEST_P(ListBoxHelp, ItemHelpFollowsTheCurrentItemAndAnswersItsTextOrTag) {
+    const ListBox& box = GetParam();
+    for (const bool tags : {false, true}) {
+        std::vector<std::string> head = {"--help-button"};
+        if (tags) head.push_back("--help-tags");
+        Process run = start(help_args(box, head, true), on_terminal().with_env("TAVLET_ITEM_HELP", "4"));
+        ASSERT_TRUE(drawn(run, "Second"));
+        EXPECT_TRUE(run.wait_for_text_at(23, " help for one"));
+        run.send_key(box.to_second);
+        ASSERT_TRUE(run.wait_for_text_at(23, " help for two")) << run.screen_dump();
+        run.send_keys({key::back_tab, key::enter});
+        ExitResult result = finish(run);
+        EXPECT_EQ(result.status, 4) << tags;
+        EXPECT_EQ(result.stderr_text, tags ? "HELP two" : "HELP help for two");
+    }
+}
+
+// A key the configuration file binds to a button's action presses that
+// button, also under --no-ok.
+TEST_P(ListBoxHelp, KeyBoundToAButtonPressesIt) {
+    const ListBox& box = GetParam();
+    Files files;
+    const std::string rc = files.write("rc", std::string("bindkey ") + box.bindings + " F5 HELP\n");
+    for (const bool no_ok : {false, true}) {
+        if (no_ok && !box.bound_under_no_ok) continue;
+        std::vector<std::string> head = {"--help-button"};
+        if (no_ok) head.push_back("--no-ok");
+        Process run = start(help_args(box, head, false), on_terminal().with_env("TAVLETRC", rc));
+        ASSERT_TRUE(drawn(run, "Second"));
+        run.send_keys({box.to_second, key::f(5)});
+        ExitResult result = finish(run);
+        EXPECT_EQ(result.status, 2) << no_ok;
+        EXPECT_EQ(result.stderr_text, "HELP two") << no_ok;
+    }
 }
 
 // The trace names the box and its arguments.
@@ -156,7 +194,7 @@ TEST_P(ListBoxSizes, OutOfRangeSizesNeverCrash) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Boxes, ListBoxItemHelp, testing::ValuesIn(boxes_where(&ListBox::item_help)), name_of);
+INSTANTIATE_TEST_SUITE_P(Boxes, ListBoxHelp, testing::ValuesIn(boxes_where(&ListBox::help)), name_of);
 INSTANTIATE_TEST_SUITE_P(Boxes, ListBoxTrace, testing::ValuesIn(boxes_where(&ListBox::traced)), name_of);
 INSTANTIATE_TEST_SUITE_P(Boxes, ListBoxSizes, testing::ValuesIn(boxes), name_of);
 

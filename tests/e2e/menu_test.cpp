@@ -152,22 +152,6 @@ TEST(Menu, NineShortcutsNeedNineShownRows) {
     }
 }
 
-// The Help button answers the help text (as every list box does), or with
-// --help-tags the tag.
-TEST(Menu, HelpTagsAnswerTheTagInPlaceOfTheItemHelp) {
-    Process run = start({"--help-button", "--item-help", "--help-tags", "--menu", "m", "0", "0", "0", "one", "First",
-                         "help for one", "two", "Second words", "help for two"},
-                        on_terminal().with_env("TAVLET_ITEM_HELP", "4"));
-    ASSERT_TRUE(drawn(run, "Second"));
-    EXPECT_TRUE(run.wait_for_text_at(23, " help for one"));
-    run.send_key(key::down);
-    ASSERT_TRUE(run.wait_for_text_at(23, " help for two")) << run.screen_dump();
-    run.send_keys({key::back_tab, key::enter});
-    ExitResult result = finish(run);
-    EXPECT_EQ(result.status, 4);
-    EXPECT_EQ(result.stderr_text, "HELP two");
-}
-
 TEST(Menu, QuotedTagsAndTagsOnlyOrTextsOnly) {
     struct {
         std::vector<std::string> args;
@@ -226,23 +210,6 @@ TEST(Menu, ClicksMoveTheHighlightPressButtonsAndPage) {
         ExitResult cancelled = finish(cancel);
         EXPECT_EQ(cancelled.status, 1) << joined(options);
         EXPECT_EQ(cancelled.stderr_text, "") << joined(options);
-    }
-}
-
-// A key the configuration file binds to a button's action presses that
-// button, also under --no-ok.
-TEST(Menu, KeyBoundToAButtonPressesIt) {
-    Files files;
-    const std::string rc = files.write("rc", "bindkey menubox F5 HELP\n");
-    for (const std::vector<std::string>& options : {std::vector<std::string>{}, {"--no-ok"}}) {
-        std::vector<std::string> args = options;
-        args.push_back("--help-button");
-        Process run = start(fruit_menu(args), on_terminal().with_env("TAVLETRC", rc));
-        ASSERT_TRUE(drawn(run, "Yellow"));
-        run.send_keys({key::down, key::f(5)});
-        ExitResult result = finish(run);
-        EXPECT_EQ(result.status, 2) << joined(options);
-        EXPECT_EQ(result.stderr_text, "HELP banana") << joined(options);
     }
 }
 
