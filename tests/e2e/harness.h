@@ -297,6 +297,10 @@ testing::AssertionResult drawn(Process& run, std::string_view text);
 // whole and waiting with the focus on its buttons.
 testing::AssertionResult ready(Process& run);
 
+// How many cells of the row, from column `from`, are in reverse video
+// before the first that is not (a meter's or a slider's bar).
+int reversed_run(const Process& run, int row, int from);
+
 // What a letter of a colour picture asks of the cell it stands on; a colour
 // left empty is not checked.
 struct Paint {

@@ -236,6 +236,12 @@ testing::AssertionResult Process::wait_shows(int top, int left, std::string_view
     return last;
 }
 
+int reversed_run(const Process& run, int row, int from) {
+    int count = 0;
+    while (from + count < run.size().cols && run.cell(row, from + count).reverse) ++count;
+    return count;
+}
+
 testing::AssertionResult shows_colours(const Process& run, int top, int left, std::string_view picture,
                                        const Legend& legend) {
     std::ostringstream wrong;
