@@ -37,8 +37,8 @@ struct ListBox {
     std::vector<Key> size_keys = {};              // end the box
     std::string size_answer = {};
     bool help = true;    // the cases of the Help button apply
-    // The bound key also under --no-ok. Not in the build list, where it
-    // answers as OK there: yet to be settled.
+    // The bound key also under --no-ok; not the build list's, which answers
+    // as OK there (yet to be settled).
     bool bound_under_no_ok = true;
     bool traced = true;  // the case of the trace applies
 };
