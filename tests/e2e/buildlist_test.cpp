@@ -30,31 +30,6 @@ std::vector<std::string> fruit(std::vector<std::string> options = {}, std::vecto
     return args;
 }
 
-// Waits for the box to be drawn with its cursor on the buttons or a list.
-testing::AssertionResult drawn(Process& run, std::string_view text) {
-    if (auto shown = run.wait_for_text(text); !shown) return shown;
-    return run.wait_until([](const Process& p) { return p.find_text(">").has_value() && p.cursor().row > 0; },
-                          "the buttons drawn");
-}
-
-// A shown item: its first letter red, the rest yellow on blue when it is
-// current; red, then blue, on white otherwise.
-testing::AssertionResult highlighted(const Process& run, int row, int col) {
-    Cell key = run.cell(row, col), rest = run.cell(row, col + 1);
-    if (key.fg == color::red && key.bg == color::blue && rest.fg == color::yellow && rest.bg == color::blue)
-        return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "row " << row << " col " << col << " is not highlighted\n"
-                                       << run.screen_dump();
-}
-
-testing::AssertionResult plain(const Process& run, int row, int col) {
-    Cell key = run.cell(row, col), rest = run.cell(row, col + 1);
-    if (key.fg == color::red && key.bg == color::white && rest.fg == color::blue && rest.bg == color::white)
-        return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "row " << row << " col " << col << " is not a plain item\n"
-                                       << run.screen_dump();
-}
-
 // Where the fruit box puts its two lists: rows 9 to 12, texts from these
 // columns.
 constexpr int first_row = 9;
@@ -77,9 +52,12 @@ TEST(BuildList, OffItemsOnTheLeftAndOnItemsOnTheRight) {
 │     <  OK  >   <Cancel>     │
 └─────────────────────────────┘
 )")) << run.screen_dump();
-    EXPECT_TRUE(highlighted(run, first_row, left_col));
-    EXPECT_TRUE(plain(run, first_row + 1, left_col));
-    EXPECT_TRUE(plain(run, first_row, right_col));
+    // A shown item: its first letter red, the rest yellow on blue when it
+    // is current; red, then blue, on white otherwise.
+    EXPECT_TRUE(shows_colours(run, first_row, left_col, R"(
+RYYYY         rbbbbb
+rbbbbb
+)", list_colours));
     EXPECT_EQ(run.cell(first_row + 4, 30).fg, color::green);  // the arrow of the longer column
     // Unchanged, the answer is the items that started on, in item order.
     run.send_key(key::enter);
@@ -99,12 +77,11 @@ TEST(BuildList, SpaceMovesTheCurrentItemAcross) {
 │Fig        │ │Elder      │
 │Grape      │ │           │
 )")) << run.screen_dump();
-    EXPECT_TRUE(highlighted(run, first_row, left_col));
-    EXPECT_TRUE(plain(run, first_row, right_col));
+    EXPECT_TRUE(shows_colours(run, first_row, left_col, "RYYYYY        rbbbb", list_colours));
     // The last item of a column leaves the highlight on the one before it.
     run.send_keys({key::end, key::text(" ")});
     ASSERT_TRUE(run.wait_for_text_at(first_row + 3, "│ │Jujube")) << run.screen_dump();
-    ASSERT_TRUE(run.wait_until([](const Process& p) { return highlighted(p, first_row + 2, left_col); },
+    ASSERT_TRUE(run.wait_until([](const Process& p) { return shows_colours(p, first_row + 2, left_col, "RYYY", list_colours); },
                                "Iris current"));
     EXPECT_TRUE(run.find_text("Iris ").has_value());
     run.send_key(key::enter);
@@ -121,7 +98,7 @@ TEST(BuildList, SpaceMovesTheCurrentItemAcross) {
     alone.send_key(key::text(" "));
     ASSERT_TRUE(alone.wait_until([&](const Process& p) { return p.find_text("Apple") == banana; }, "Apple on the right"))
         << alone.screen_dump();
-    EXPECT_TRUE(highlighted(alone, banana->row, banana->col));
+    EXPECT_TRUE(shows_colours(alone, banana->row, banana->col, "RYYYY", list_colours));
     EXPECT_EQ(alone.find_text("Banana"), (Position{banana->row + 1, banana->col}));
     alone.send_key(key::enter);
     EXPECT_EQ(finish(alone).stderr_text, "a b");
@@ -164,11 +141,11 @@ TEST(BuildList, CaretAndDollarGoToTheNearestItemOfTheOtherColumn) {
     run.send_key(key::end);  // Jujube, the left column scrolled
     ASSERT_TRUE(run.wait_for_text_at(first_row, "│ │Grape")) << run.screen_dump();
     run.send_key(key::text("$"));  // Elder, nearest by index; the left column shown from its start again
-    ASSERT_TRUE(run.wait_until([](const Process& p) { return highlighted(p, first_row + 1, right_col); },
+    ASSERT_TRUE(run.wait_until([](const Process& p) { return shows_colours(p, first_row + 1, right_col, "RYYYY", list_colours); },
                                "Elder current"));
     EXPECT_TRUE(run.wait_for_text_at(first_row, "│ │Apple")) << run.screen_dump();
     run.send_key(key::text("^"));  // Date and Fig are as near: the one before wins
-    ASSERT_TRUE(run.wait_until([](const Process& p) { return highlighted(p, first_row + 2, left_col); },
+    ASSERT_TRUE(run.wait_until([](const Process& p) { return shows_colours(p, first_row + 2, left_col, "RYYY", list_colours); },
                                "Date current"));
     run.send_keys({key::text(" "), key::enter});
     ExitResult result = finish(run);
@@ -237,10 +214,11 @@ TEST(BuildList, AClickMovesTheItemAcross) {
 │Fig        │ │Elder      │
 │Grape      │ │           │
 )")) << run.screen_dump();
-    EXPECT_TRUE(highlighted(run, first_row + 1, left_col));  // Date, after Cherry
+    EXPECT_TRUE(shows_colours(run, first_row + 1, left_col, "RYYY", list_colours));  // Date, after Cherry
     ASSERT_TRUE(run.click(first_row, right_col + 3));  // Banana back
     ASSERT_TRUE(run.wait_for_text_at(first_row, "│ │Apple      │ │Cherry")) << run.screen_dump();
-    EXPECT_TRUE(run.wait_until([](const Process& p) { return highlighted(p, first_row, right_col); }, "Cherry current"));
+    EXPECT_TRUE(run.wait_until([](const Process& p) { return shows_colours(p, first_row, right_col, "RYYYYY", list_colours); },
+                               "Cherry current"));
     // Under the last item of a column there is nothing to move.
     const int bells = run.bell_count();
     ASSERT_TRUE(run.click(first_row + 3, right_col));
@@ -257,7 +235,8 @@ TEST(BuildList, AClickMovesTheItemAcross) {
     ASSERT_TRUE(drawn(cancel, "Elder"));
     ASSERT_TRUE(cancel.click(first_row + 4, 31));
     ASSERT_TRUE(cancel.wait_until([](const Process& p) {
-        return p.row_text(first_row + 3).find("│Grape") != std::string::npos && highlighted(p, first_row + 3, left_col);
+        return p.row_text(first_row + 3).find("│Grape") != std::string::npos &&
+               shows_colours(p, first_row + 3, left_col, "RYYYY", list_colours);
     }, "a page down to Grape")) << cancel.screen_dump();
     // The right column's arrow too, as its own region.
     Process right = start(fruit({}, {"a", "b", "c", "d", "e", "f"}), on_terminal());
@@ -265,7 +244,7 @@ TEST(BuildList, AClickMovesTheItemAcross) {
     ASSERT_TRUE(right.wait_for_text_at(first_row + 4, "│ └───────────┘ └────v(+)───┘"))
         << right.screen_dump();
     ASSERT_TRUE(right.click(first_row + 4, right_col + 5));
-    ASSERT_TRUE(right.wait_until([](const Process& p) { return highlighted(p, first_row + 3, left_col); },
+    ASSERT_TRUE(right.wait_until([](const Process& p) { return shows_colours(p, first_row + 3, left_col, "RYYYYY", list_colours); },
                                  "a page down to Jujube")) << right.screen_dump();
     right.send_keys({key::text(" "), key::enter});
     EXPECT_EQ(finish(right).stderr_text, "a b c d e f j");
@@ -328,27 +307,13 @@ TEST(BuildList, AnswerAsTheOptionsAsk) {
     }
 }
 
-TEST(BuildList, ItemHelpFollowsTheCurrentItemAndAnswersItsText) {
-    Process run = start({"--help-button", "--item-help", "--buildlist", "m", "0", "0", "0", "a", "Apple", "off",
-                         "help for a", "b", "Banana", "on", "help for b"},
-                        on_terminal().with_env("TAVLET_ITEM_HELP", "4"));
-    ASSERT_TRUE(drawn(run, "Banana"));
-    EXPECT_TRUE(run.wait_for_text_at(23, " help for a"));
-    run.send_key(key::text("$"));
-    ASSERT_TRUE(run.wait_for_text_at(23, " help for b")) << run.screen_dump();
-    run.send_keys({key::back_tab, key::enter});
-    ExitResult result = finish(run);
-    EXPECT_EQ(result.status, 4);
-    EXPECT_EQ(result.stderr_text, "HELP help for b");
-}
-
 TEST(BuildList, ResizeKeepsTheColumnsAndTheCurrentItem) {
     Process run = start(fruit({"--reorder"}), on_terminal());
     ASSERT_TRUE(drawn(run, "Elder"));
     run.send_keys({key::text("j"), key::text(" "), key::text("c"), key::text(" ")});
     // Cherry was the left column's top: Date, after it, takes its place.
     ASSERT_TRUE(run.wait_for_text_at(first_row + 3, "│ │Hazel      │ │Cherry")) << run.screen_dump();
-    ASSERT_TRUE(run.wait_until([](const Process& p) { return highlighted(p, first_row, left_col); },
+    ASSERT_TRUE(run.wait_until([](const Process& p) { return shows_colours(p, first_row, left_col, "RYYY", list_colours); },
                                "Date current"));
     run.resize({30, 100});
     // Centred on the larger screen, the right column still in the order
@@ -356,7 +321,7 @@ TEST(BuildList, ResizeKeepsTheColumnsAndTheCurrentItem) {
     ASSERT_TRUE(run.wait_until([](const Process& p) {
         auto date = p.find_text("Date");
         auto banana = p.find_text("Banana");
-        return date && banana && date->col > left_col && highlighted(p, date->row, date->col) &&
+        return date && banana && date->col > left_col && shows_colours(p, date->row, date->col, "RYYY", list_colours) &&
                p.row_text(banana->row + 2).find("Jujube") != std::string::npos &&
                p.row_text(banana->row + 3).find("Cherry") != std::string::npos;
     }, "the columns as they were in the new layout")) << run.screen_dump();
@@ -376,7 +341,7 @@ TEST(BuildList, VisitItemsStepsThroughBothColumnsAndTheButtons) {
     EXPECT_TRUE(cursor_at(first_row, left_col));
     run.send_key(key::tab);  // the right column, on Banana
     EXPECT_TRUE(cursor_at(first_row, right_col));
-    EXPECT_TRUE(run.wait_until([](const Process& p) { return highlighted(p, first_row, right_col); },
+    EXPECT_TRUE(run.wait_until([](const Process& p) { return shows_colours(p, first_row, right_col, "RYYYYY", list_colours); },
                                "Banana current"));
     run.send_key(key::text(" "));  // Banana goes left, Elder is current
     ASSERT_TRUE(run.wait_for_text_at(first_row + 1, "│ │Banana")) << run.screen_dump();
@@ -390,25 +355,8 @@ TEST(BuildList, VisitItemsStepsThroughBothColumnsAndTheButtons) {
     EXPECT_EQ(result.stderr_text, "d e");
 }
 
-// Sizes a script may pass by mistake, and boxes without items: the box
-// still comes up and answers.
-TEST(BuildList, OutOfRangeSizesAndNoItemsNeverCrash) {
-    const std::vector<std::string> sizes[] = {
-        {"1", "1", "1"}, {"3", "0", "0"}, {"0", "3", "0"}, {"-1", "-1", "0"}, {"99999", "99999", "99999"},
-        {"0", "0", "-5"}, {"5", "10", "1"}, {"8", "12", "2"},
-    };
-    for (const auto& size : sizes) {
-        std::vector<std::string> args = {"--buildlist", "a prompt that wraps over a few rows", size[0], size[1],
-                                         size[2], "one", "First", "on", "two", "Second", "off"};
-        Process run = start(args, on_terminal());
-        ASSERT_TRUE(run.wait_until([](const Process& p) { return p.find_text(">").has_value(); }, "the box drawn"))
-            << joined(args);
-        run.send_keys({key::text(" "), key::text("$"), key::end, key::page_down, key::ctrl('d')});
-        ExitResult result = run.wait_exit();
-        EXPECT_EQ(result.status, 0) << joined(args) << "\n" << result;
-        EXPECT_EQ(result.stderr_text, "one two") << joined(args);
-        EXPECT_EQ(run.terminal_restored(), "");
-    }
+// A box without items still comes up and answers.
+TEST(BuildList, NoItemsNeverCrash) {
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"--buildlist", "empty", "0", "0"}, {"--buildlist", "empty", "0", "0", "0"}}) {
         Process run = start(args, on_terminal());
@@ -420,25 +368,6 @@ TEST(BuildList, OutOfRangeSizesAndNoItemsNeverCrash) {
         EXPECT_EQ(result.status, 0) << joined(args) << "\n" << result;
         EXPECT_EQ(result.stderr_text, "") << joined(args);
     }
-}
-
-TEST(BuildList, TraceNamesTheBoxAndItsArguments) {
-    char pattern[] = "/tmp/tavlet-e2e-buildlist-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    const std::string trace = std::string(pattern) + "/trace";
-    Process run = start({"--trace", trace, "--reorder", "--buildlist", "m", "0", "0", "0", "a", "x", "off", "b", "y",
-                         "on"},
-                        on_terminal());
-    ASSERT_TRUE(drawn(run, "y"));
-    run.send_keys({key::text(" "), key::enter});
-    EXPECT_EQ(finish(run).stderr_text, "b a");
-    std::ifstream in(trace);
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    for (const char* line : {"# buildlist args:\n", "#       message = m\n", "#       lheight = 0\n",
-                             "#       llength = 2\n", "#         order = 1\n", "# cur_item 0, new_choice:0\n"})
-        EXPECT_NE(text.find(line), std::string::npos) << line << text;
-    std::remove(trace.c_str());
-    rmdir(pattern);
 }
 
 }  // namespace

@@ -11,13 +11,6 @@
 namespace tavlet::e2e {
 namespace {
 
-// The box is drawn and waits with the focus on its buttons.
-testing::AssertionResult ready(Process& run) {
-    if (auto shown = run.wait_for_text("<Cancel>"); !shown) return shown;
-    return run.wait_until([](const Process& p) { return p.row_text(p.cursor().row).find('<') != std::string::npos; },
-                          "the cursor on the buttons");
-}
-
 std::vector<std::string> calendar(std::vector<std::string> options, std::string day, std::string month,
                                   std::string year) {
     options.insert(options.end(), {"--calendar", "Pick a day", "0", "0", day, month, year});
@@ -148,16 +141,12 @@ TEST(Calendar, WeekStartFromTheLocale) {
         {"two", "19971130", "Sun Mon Tue Wed Thu Fri Sat"},  // no number: Sunday
         {"2", "19971340", "Sun Mon Tue Wed Thu Fri Sat"},  // no date: Sunday
     };
-    char dir_template[] = "/tmp/tavlet-locale-XXXXXX";
-    ASSERT_NE(mkdtemp(dir_template), nullptr);
-    const std::string dir = dir_template;
-    const std::string script = dir + "/locale";
+    Files files;
+    const std::string& dir = files.dir();
     for (const auto& c : cases) {
-        {
-            std::ofstream out(script);
-            out << "#!/bin/sh\ncase \"$1\" in\nfirst_weekday) echo " << c.first_weekday
-                << " ;;\nweek-1stday) echo " << c.week_1stday << " ;;\nesac\n";
-        }
+        const std::string script = files.write("locale", "#!/bin/sh\ncase \"$1\" in\nfirst_weekday) echo " +
+                                                             c.first_weekday + " ;;\nweek-1stday) echo " +
+                                                             c.week_1stday + " ;;\nesac\n");
         ASSERT_EQ(chmod(script.c_str(), 0755), 0);
         const char* path = getenv("PATH");
         Process run = start(calendar({"--week-start", "locale"}, "15", "4", "2024"),
@@ -168,8 +157,6 @@ TEST(Calendar, WeekStartFromTheLocale) {
         run.send_key(key::escape);
         finish(run);
     }
-    unlink(script.c_str());
-    rmdir(dir.c_str());
 }
 
 // The --hline text is drawn once, by the grid's scroll arrows, in the

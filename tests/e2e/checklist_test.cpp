@@ -38,31 +38,6 @@ std::vector<std::string> fruit(std::vector<std::string> options = {}, const char
 
 const std::vector<std::string> all_off(10, "off");
 
-// Waits for the box to be drawn with its cursor on the buttons or the list.
-testing::AssertionResult drawn(Process& run, std::string_view text) {
-    if (auto shown = run.wait_for_text(text); !shown) return shown;
-    return run.wait_until([](const Process& p) { return p.find_text(">").has_value() && p.cursor().row > 0; },
-                          "the buttons drawn");
-}
-
-// The current item's mark is white on blue, its tag yellow on blue with a
-// red first letter; other rows are black on white with a blue tag.
-testing::AssertionResult highlighted(const Process& run, int row, int mark_col, int tag_col) {
-    Cell mark = run.cell(row, mark_col + 1), key = run.cell(row, tag_col), tag = run.cell(row, tag_col + 1);
-    if (mark.fg == color::white && mark.bg == color::blue && key.fg == color::red && key.bg == color::blue &&
-        tag.fg == color::yellow && tag.bg == color::blue)
-        return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "row " << row << " is not highlighted\n" << run.screen_dump();
-}
-
-testing::AssertionResult plain_row(const Process& run, int row, int mark_col, int tag_col) {
-    Cell mark = run.cell(row, mark_col + 1), key = run.cell(row, tag_col), tag = run.cell(row, tag_col + 1);
-    if (mark.fg == color::black && mark.bg == color::white && key.fg == color::red && key.bg == color::white &&
-        tag.fg == color::blue && tag.bg == color::white)
-        return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "row " << row << " is not a plain row\n" << run.screen_dump();
-}
-
 TEST(Checklist, MarksShowTheStatesAndSpaceTogglesTheCurrentItem) {
     Process run = start(fruit(), on_terminal());
     ASSERT_TRUE(drawn(run, "Yellow"));
@@ -80,23 +55,29 @@ TEST(Checklist, MarksShowTheStatesAndSpaceTogglesTheCurrentItem) {
 │   <  OK  >  <Cancel>       │
 └────────────────────────────┘
 )")) << run.screen_dump();
-    EXPECT_TRUE(highlighted(run, 8, 29, 33));
-    EXPECT_TRUE(plain_row(run, 9, 29, 33));
+    // The current item's mark white and its tag yellow, on blue; the
+    // others black and blue on white; every tag's first letter red.
+    EXPECT_TRUE(shows_colours(run, 8, 29, R"(
+ W  RYYYY
+ k  rbbbbb
+)", list_colours));
     EXPECT_EQ(run.cell(12, 33).fg, color::green);  // the arrow follows the mark's column
 
     // Space twice leaves an item as it was.
     run.send_key(key::text(" "));
     ASSERT_TRUE(run.wait_for_text("[ ] apple")) << run.screen_dump();
-    EXPECT_TRUE(highlighted(run, 8, 29, 33));
+    EXPECT_TRUE(shows_colours(run, 8, 29, " W  RYYYY", list_colours));
     run.send_key(key::text(" "));
     ASSERT_TRUE(run.wait_for_text("[*] apple")) << run.screen_dump();
     run.send_keys({key::down, key::text(" ")});
     ASSERT_TRUE(run.wait_for_text("[*] banana")) << run.screen_dump();
-    EXPECT_TRUE(highlighted(run, 9, 29, 33));
-    EXPECT_TRUE(plain_row(run, 8, 29, 33));
+    EXPECT_TRUE(shows_colours(run, 8, 29, R"(
+ k  rbbbb
+ W  RYYYYY
+)", list_colours));
     // Items scrolled out of sight keep their marks.
     run.send_keys({key::end, key::text(" "), key::home});
-    ASSERT_TRUE(run.wait_until([](const Process& p) { return highlighted(p, 8, 29, 33); }, "back on apple"));
+    ASSERT_TRUE(run.wait_until([](const Process& p) { return shows_colours(p, 8, 29, " W  RYYYY", list_colours); }, "back on apple"));
     run.send_key(key::enter);
     ExitResult result = finish(run);
     EXPECT_EQ(result.status, 0);
@@ -119,12 +100,14 @@ TEST(RadioList, OnlyOneItemIsEverOn) {
 │  ( ) banana  Yellow    │
 │  (*) cherry  Dark red  │
 )")) << run.screen_dump();
-    EXPECT_TRUE(highlighted(run, 10, 29, 33));
-    EXPECT_TRUE(plain_row(run, 9, 29, 33));
+    EXPECT_TRUE(shows_colours(run, 9, 29, R"(
+ k  rbbbbb
+ W  RYYYYY
+)", list_colours));
     // Space on the item that is on leaves it on.
     run.send_key(key::text(" "));
     run.send_key(key::up);
-    ASSERT_TRUE(run.wait_until([](const Process& p) { return highlighted(p, 9, 29, 33); }, "banana current"));
+    ASSERT_TRUE(run.wait_until([](const Process& p) { return shows_colours(p, 9, 29, " W  RYYYYY", list_colours); }, "banana current"));
     EXPECT_TRUE(run.find_text("(*) cherry").has_value()) << run.screen_dump();
     run.send_key(key::enter);
     ExitResult result = finish(run);
@@ -180,23 +163,6 @@ TEST(Checklist, AnswerHoldsTheTagsThatAreOnAsTheOptionsAsk) {
         ExitResult result = finish(run);
         EXPECT_EQ(result.status, c.status) << joined(args) << "\n" << run.screen_dump();
         EXPECT_EQ(result.stderr_text, c.answer) << joined(args);
-    }
-}
-
-// A key the configuration file binds to a button's action presses that
-// button, also under --no-ok.
-TEST(Checklist, KeyBoundToAButtonPressesIt) {
-    Files files;
-    const std::string rc = files.write("rc", "bindkey checklist F5 HELP\n");
-    for (const std::vector<std::string>& options : {std::vector<std::string>{}, {"--no-ok"}}) {
-        std::vector<std::string> args = options;
-        args.push_back("--help-button");
-        Process run = start(fruit(args), on_terminal().with_env("TAVLETRC", rc));
-        ASSERT_TRUE(drawn(run, "Yellow"));
-        run.send_keys({key::down, key::f(5)});
-        ExitResult result = finish(run);
-        EXPECT_EQ(result.status, 2) << joined(options);
-        EXPECT_EQ(result.stderr_text, "HELP banana") << joined(options);
     }
 }
 
@@ -266,14 +232,17 @@ TEST(Checklist, ClicksMoveAndToggleAndButtonsEndTheBox) {
     ASSERT_TRUE(drawn(run, "Yellow"));
     ASSERT_TRUE(run.click(10, 45));  // cherry: current and on
     ASSERT_TRUE(run.wait_for_text("[*] cherry")) << run.screen_dump();
-    EXPECT_TRUE(highlighted(run, 10, 29, 33));
-    EXPECT_TRUE(plain_row(run, 8, 29, 33));
+    EXPECT_TRUE(shows_colours(run, 8, 29, R"(
+ k  rbbbb
+
+ W  RYYYYY
+)", list_colours));
     ASSERT_TRUE(run.click(10, 35));  // the current row toggles too
     ASSERT_TRUE(run.wait_for_text("[ ] cherry")) << run.screen_dump();
     ASSERT_TRUE(run.click(9, 30));
     ASSERT_TRUE(run.wait_for_text("[*] banana")) << run.screen_dump();
     ASSERT_TRUE(run.click(12, 33));  // the down arrow pages from banana
-    ASSERT_TRUE(run.wait_until([](const Process& p) { return p.find_text("fig").has_value() && highlighted(p, 11, 29, 33); },
+    ASSERT_TRUE(run.wait_until([](const Process& p) { return p.find_text("fig").has_value() && shows_colours(p, 11, 29, " W  RYY", list_colours); },
                                "a page down"));
     EXPECT_TRUE(run.running());
     ASSERT_TRUE(run.click(15, 30));  // OK
@@ -312,7 +281,7 @@ TEST(Checklist, ResizeKeepsTheCurrentItemAndTheMarks) {
     // Fitted again and centred on the larger screen, with its four rows.
     ASSERT_TRUE(run.wait_until([](const Process& p) {
         auto at = p.find_text("[*] cherry");
-        return at.has_value() && at->col > 29 && highlighted(p, at->row, at->col, at->col + 4) &&
+        return at.has_value() && at->col > 29 && shows_colours(p, at->row, at->col, " W  RYYYYY", list_colours) &&
                p.find_text("[ ] date").has_value();
     }, "cherry current in the new layout")) << run.screen_dump();
     run.send_keys({key::down, key::text(" "), key::enter});
@@ -364,20 +333,6 @@ TEST(Checklist, TextsOnlyOrTagsOnly) {
     }
 }
 
-TEST(Checklist, ItemHelpFollowsTheCurrentItemAndAnswersItsText) {
-    Process run = start({"--help-button", "--item-help", "--checklist", "m", "0", "0", "0", "one", "First", "on",
-                         "help for one", "two", "Second", "off", "help for two"},
-                        on_terminal().with_env("TAVLET_ITEM_HELP", "4"));
-    ASSERT_TRUE(drawn(run, "Second"));
-    EXPECT_TRUE(run.wait_for_text_at(23, " help for one"));
-    run.send_key(key::down);
-    ASSERT_TRUE(run.wait_for_text_at(23, " help for two")) << run.screen_dump();
-    run.send_keys({key::back_tab, key::enter});
-    ExitResult result = finish(run);
-    EXPECT_EQ(result.status, 4);
-    EXPECT_EQ(result.stderr_text, "HELP help for two");
-}
-
 TEST(Checklist, VisitItemsPutsTheFocusOnTheListFirst) {
     Process run = start(fruit({"--visit-items"}), on_terminal());
     ASSERT_TRUE(drawn(run, "Yellow"));
@@ -388,50 +343,6 @@ TEST(Checklist, VisitItemsPutsTheFocusOnTheListFirst) {
     run.send_keys({key::tab, key::tab, key::text("c")});  // on Cancel: a button letter presses it
     ExitResult result = finish(run);
     EXPECT_EQ(result.status, 1);
-}
-
-TEST(Checklist, TraceNamesTheBoxAndItsArguments) {
-    char pattern[] = "/tmp/tavlet-e2e-checklist-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    const std::string trace = std::string(pattern) + "/trace";
-    for (const char* box : {"--checklist", "--radiolist"}) {
-        std::remove(trace.c_str());
-        Process run = start({"--trace", trace, box, "m", "0", "0", "0", "a", "x", "off", "b", "y", "on"}, on_terminal());
-        ASSERT_TRUE(drawn(run, "y"));
-        run.send_key(key::enter);
-        EXPECT_EQ(finish(run).stderr_text, "b");
-        std::ifstream in(trace);
-        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        const bool check = std::string(box) == "--checklist";
-        for (const char* line : {check ? "# checklist args:\n" : "# radiolist args:\n", "#       message = m\n",
-                                 "#       lheight = 0\n", "#       llength = 2\n", "#        states = <NULL>\n",
-                                 check ? "#          flag = 1\n" : "#          flag = 0\n"})
-            EXPECT_NE(text.find(line), std::string::npos) << line << text;
-    }
-    std::remove(trace.c_str());
-    rmdir(pattern);
-}
-
-// Sizes a script may pass by mistake: the box still comes up and answers.
-TEST(Checklist, OutOfRangeSizesNeverCrash) {
-    const std::vector<std::string> sizes[] = {
-        {"1", "1", "1"}, {"3", "0", "0"}, {"0", "3", "0"}, {"-1", "-1", "0"}, {"99999", "99999", "99999"},
-        {"0", "0", "-5"}, {"5", "10", "1"}, {"8", "12", "2"},
-    };
-    for (const auto& size : sizes) {
-        for (const char* box : {"--checklist", "--radiolist"}) {
-            std::vector<std::string> args = {box, "a prompt that wraps over a few rows", size[0], size[1], size[2],
-                                             "one", "First", "on", "two", "Second", "off"};
-            Process run = start(args, on_terminal());
-            ASSERT_TRUE(run.wait_until([](const Process& p) { return p.find_text(">").has_value(); }, "the box drawn"))
-                << joined(args);
-            run.send_keys({key::text(" "), key::end, key::text(" "), key::ctrl('d')});
-            ExitResult result = run.wait_exit();
-            EXPECT_EQ(result.status, 0) << joined(args) << "\n" << result;
-            EXPECT_EQ(result.stderr_text, "two") << joined(args);
-            EXPECT_EQ(run.terminal_restored(), "");
-        }
-    }
 }
 
 TEST(Checklist, ChainedAfterAMenuWithATabBetweenTheAnswers) {

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 extern char** environ;
@@ -148,18 +149,40 @@ Files::Files() {
 }
 
 Files::~Files() {
-    for (const std::string& path : made_) unlink(path.c_str());
-    if (!dir_.empty()) rmdir(dir_.c_str());
+    std::error_code ignored;
+    if (!dir_.empty()) std::filesystem::remove_all(dir_, ignored);
 }
 
 std::string Files::write(const std::string& name, const std::string& contents) {
-    const std::string path = dir_ + "/" + name;
-    store(path, contents, O_TRUNC);
-    made_.push_back(path);
-    return path;
+    const std::string made = path(name);
+    store(made, contents, O_TRUNC);
+    return made;
+}
+
+std::string Files::make_dir(const std::string& name) {
+    const std::string made = path(name);
+    EXPECT_EQ(mkdir(made.c_str(), 0700), 0) << made;
+    return made;
 }
 
 void Files::append(const std::string& path, const std::string& contents) { store(path, contents, O_APPEND); }
+
+std::string Files::read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+testing::AssertionResult drawn(Process& run, std::string_view text) {
+    if (auto shown = run.wait_for_text(text); !shown) return shown;
+    return run.wait_until([](const Process& p) { return p.find_text(">").has_value() && p.cursor().row > 0; },
+                          "the buttons drawn");
+}
+
+testing::AssertionResult ready(Process& run) {
+    if (auto shown = run.wait_for_text("<Cancel>"); !shown) return shown;
+    return run.wait_until([](const Process& p) { return p.row_text(p.cursor().row).find('<') != std::string::npos; },
+                          "the cursor on the buttons");
+}
 
 ExitResult finish(Process& run) {
     ExitResult result = run.wait_exit();

@@ -16,13 +16,6 @@
 namespace tavlet::e2e {
 namespace {
 
-std::string read_file(const std::string &path) {
-    std::ifstream in(path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 bool exists(const std::string &path) {
     struct stat info;
     return stat(path.c_str(), &info) == 0;
@@ -94,7 +87,7 @@ TEST_F(Example, MenuWritesTheChosenChannelAndStartsOnTheCurrentOne) {
     ExitResult result = script.wait_exit();
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.stdout_text, "Channel set to nightly.\n");
-    EXPECT_EQ(read_file(settings), "channel=nightly\n");
+    EXPECT_EQ(Files::read(settings), "channel=nightly\n");
 
     Process cancelled = run("menu.sh", {settings});
     ASSERT_TRUE(cancelled.wait_for_text("Which updates"));
@@ -136,7 +129,7 @@ TEST_F(Example, GaugeFollowsTheCopyToTheEnd) {
     Process script = run("gauge.sh", {source, target}, true);
     ASSERT_TRUE(script.wait_for_text("Copied 3 files."));
     EXPECT_EQ(script.wait_exit().status, 0);
-    for (const char *name : {"a.txt", "b.txt", "c.txt"}) EXPECT_EQ(read_file(target + "/" + name), name);
+    for (const char *name : {"a.txt", "b.txt", "c.txt"}) EXPECT_EQ(Files::read(target + "/" + name), name);
 }
 
 TEST_F(Example, LicenceIsShownThenAcceptedOrDeclined) {
@@ -170,7 +163,7 @@ TEST_F(Example, FileSelectorPicksTheFileToBackUp) {
     EXPECT_EQ(result.status, 0);
     ASSERT_TRUE(result.stdout_text.starts_with("Backed up to " + dir + "/notes.txt.")) << result;
     const std::string backup = result.stdout_text.substr(13, result.stdout_text.size() - 15);
-    EXPECT_EQ(read_file(backup), "remember\n");
+    EXPECT_EQ(Files::read(backup), "remember\n");
 }
 
 TEST_F(Example, CalendarAppendsTheReminder) {
@@ -185,7 +178,7 @@ TEST_F(Example, CalendarAppendsTheReminder) {
     ExitResult result = script.wait_exit();
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.stdout_text, "Reminder set for 2027-06-16.\n");
-    EXPECT_EQ(read_file(reminders), "2027-06-16 dentist\n");
+    EXPECT_EQ(Files::read(reminders), "2027-06-16 dentist\n");
 }
 
 TEST_F(Example, TailboxFollowsTheLogUntilClosed) {
@@ -207,15 +200,15 @@ TEST_F(Example, EditboxSavesOnOkAndKeepsTheOldFile) {
     ExitResult result = script.wait_exit();
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.stdout_text, config + " saved.\n");
-    EXPECT_EQ(read_file(config), "port=8080\n");
-    EXPECT_EQ(read_file(config + "~"), "port=80\n");
+    EXPECT_EQ(Files::read(config), "port=8080\n");
+    EXPECT_EQ(Files::read(config + "~"), "port=80\n");
 
     Process cancelled = run("editbox.sh", {config});
     ASSERT_TRUE(cancelled.wait_for_text("port=8080"));
     cancelled.send_keys({key::text("junk"), key::escape});
     result = cancelled.wait_exit();
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(read_file(config), "port=8080\n");
+    EXPECT_EQ(Files::read(config), "port=8080\n");
 }
 
 // Every script of examples/ has a test here.

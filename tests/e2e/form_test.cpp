@@ -29,8 +29,6 @@ std::vector<std::string> account_form(std::vector<std::string> options = {}) {
 constexpr int top = 6, left = 24;
 constexpr int field_col = left + 12;  // the fields' column: frame, margin, column 10
 
-testing::AssertionResult ready(Process& run) { return run.wait_for_text("<Cancel>"); }
-
 testing::AssertionResult cursor_at(Process& run, Position at) {
     return run.wait_until([at](const Process& p) { return p.cursor() == at; },
                           "the cursor at " + std::to_string(at.row) + "," + std::to_string(at.col));
@@ -38,7 +36,7 @@ testing::AssertionResult cursor_at(Process& run, Position at) {
 
 TEST(Form, ShowsLabelsAndFieldsInAFrameWithTheCursorInTheFirstField) {
     Process run = start(account_form(), on_terminal());
-    ASSERT_TRUE(ready(run));
+    ASSERT_TRUE(drawn(run, "<Cancel>"));
     EXPECT_TRUE(run.wait_shows(top, left, R"(
 ┌─────────Account────────────┐
 │ Fill in:                   │
@@ -109,7 +107,7 @@ TEST(Form, KeysEditFieldsMoveAndPressButtons) {
     for (const KeysCase& c : cases) {
         const std::vector<std::string> args = account_form(c.options);
         Process run = start(args, on_terminal());
-        ASSERT_TRUE(ready(run)) << joined(args);
+        ASSERT_TRUE(drawn(run, "<Cancel>")) << joined(args);
         ASSERT_TRUE(run.wait_until([](const Process& p) { return p.cursor().row >= top + 3; }, "the cursor"));
         for (const Key& k : c.keys) run.send_key(k);
         ExitResult result = finish(run);
@@ -122,7 +120,7 @@ TEST(Form, APasswordFormHidesWhatIsTypedAndAnswersInClear) {
     Process run = start({"--passwordform", "Log in", "0", "0", "0", "User:", "1", "1", "root", "1", "8", "10", "0",
                          "Word:", "2", "1", "", "2", "8", "10", "0"},
                         on_terminal());
-    ASSERT_TRUE(ready(run));
+    ASSERT_TRUE(drawn(run, "<Cancel>"));
     ASSERT_TRUE(run.wait_for_text("Word:"));
     EXPECT_EQ(run.find_text("root"), std::nullopt) << run.screen_dump();
     // Tab to the OK button once the password is typed.
@@ -147,7 +145,7 @@ TEST(Form, MixedFieldsHideOrKeepTheirText) {
                          "Cut:", "4", "1", "abcdefgh", "4", "8", "-3", "0", "0",
                          "Port:", "5", "1", "22", "5", "8", "6", "0", "0"},
                         on_terminal());
-    ASSERT_TRUE(ready(run));
+    ASSERT_TRUE(drawn(run, "<Cancel>"));
     ASSERT_TRUE(run.wait_for_text("local"));
     EXPECT_EQ(run.find_text("1234"), std::nullopt) << run.screen_dump();
     EXPECT_TRUE(run.find_text("see me").has_value());
@@ -177,7 +175,7 @@ TEST(Form, ABoxOfAGivenSizeFitsTheFormInside) {
     args[3] = "40";
     args[4] = "0";
     Process run = start(args, on_terminal());
-    ASSERT_TRUE(ready(run));
+    ASSERT_TRUE(drawn(run, "<Cancel>"));
     EXPECT_TRUE(run.wait_shows(6, 19, R"(
 ┌──────────────────────────────────────┐
 │ Rows                                 │
@@ -200,7 +198,7 @@ TEST(Form, AGivenHeightWithAnAutomaticWidthGrowsByTheForm) {
     std::vector<std::string> args = tall_form();
     args[2] = "10";
     Process run = start(args, on_terminal());
-    ASSERT_TRUE(ready(run));
+    ASSERT_TRUE(drawn(run, "<Cancel>"));
     EXPECT_TRUE(run.wait_shows(5, 24, R"(
 ┌────────────────────────────┐
 │ Rows                       │
@@ -239,7 +237,7 @@ TEST(Form, ItemHelpFollowsTheCurrentField) {
 
 TEST(Form, ATallFormScrollsToTheCurrentFieldAndRefusesToWrapOffScreen) {
     Process run = start(tall_form(), on_terminal());
-    ASSERT_TRUE(ready(run));
+    ASSERT_TRUE(drawn(run, "<Cancel>"));
     ASSERT_TRUE(run.wait_for_text("(+)"));
     EXPECT_EQ(run.find_text("L4:"), std::nullopt);
     const int first_row = run.find_text("L1:")->row;
@@ -265,7 +263,7 @@ TEST(Form, ATallFormScrollsToTheCurrentFieldAndRefusesToWrapOffScreen) {
 // and shows it as the current one.
 TEST(Form, APageMoveFromTheButtonsShowsTheNewCurrentField) {
     Process run = start(tall_form(), on_terminal());
-    ASSERT_TRUE(ready(run));
+    ASSERT_TRUE(drawn(run, "<Cancel>"));
     ASSERT_TRUE(run.wait_for_text("v3"));
     const Position v1 = *run.find_text("v1");
     const Position v3 = *run.find_text("v3");
@@ -292,7 +290,7 @@ TEST(Form, TheDefaultItemIsScrolledIntoView) {
     std::vector<std::string> args = tall_form();
     args.insert(args.begin(), {"--default-item", "L5:"});
     Process run = start(args, on_terminal());
-    ASSERT_TRUE(ready(run));
+    ASSERT_TRUE(drawn(run, "<Cancel>"));
     ASSERT_TRUE(run.wait_for_text("L5:"));
     EXPECT_EQ(run.find_text("L6:"), std::nullopt);
     const int row = run.find_text("L5:")->row;
@@ -304,7 +302,7 @@ TEST(Form, TheDefaultItemIsScrolledIntoView) {
 
 TEST(Form, AClickOnALabelMakesItsFieldCurrent) {
     Process run = start(account_form(), on_terminal());
-    ASSERT_TRUE(ready(run));
+    ASSERT_TRUE(drawn(run, "<Cancel>"));
     ASSERT_TRUE(cursor_at(run, {top + 3, field_col}));
     ASSERT_TRUE(run.click(top + 4, left + 4));
     ASSERT_TRUE(cursor_at(run, {top + 4, field_col}));
@@ -320,7 +318,7 @@ TEST(Form, AClickOnALabelMakesItsFieldCurrent) {
 
 TEST(Form, AClickOnAButtonAnswersWithIt) {
     Process run = start(account_form(), on_terminal());
-    ASSERT_TRUE(ready(run));
+    ASSERT_TRUE(drawn(run, "<Cancel>"));
     const Position cancel = *run.find_text("<Cancel>");
     ASSERT_TRUE(run.click(cancel.row, cancel.col + 2));
     ExitResult result = finish(run);
@@ -330,7 +328,7 @@ TEST(Form, AClickOnAButtonAnswersWithIt) {
 
 TEST(Form, AResizeKeepsTheEditedTextAndTheCurrentField) {
     Process run = start(account_form(), on_terminal());
-    ASSERT_TRUE(ready(run));
+    ASSERT_TRUE(drawn(run, "<Cancel>"));
     run.send_keys({key::down, key::text("New ")});
     ASSERT_TRUE(run.wait_for_text("New Oslo"));
     run.resize({30, 100});
@@ -348,7 +346,7 @@ TEST(Form, AResizeKeepsTheEditedTextAndTheCurrentField) {
 TEST(Form, WithoutEditableFieldsTheButtonsHaveTheFocus) {
     Process run = start({"--form", "Read only", "0", "0", "0", "Note:", "1", "1", "look", "1", "8", "0", "0"},
                         on_terminal());
-    ASSERT_TRUE(ready(run));
+    ASSERT_TRUE(drawn(run, "<Cancel>"));
     ASSERT_TRUE(run.wait_until([](const Process& p) { return p.row_text(p.cursor().row).find('<') != std::string::npos; },
                                "the cursor on the buttons"));
     run.send_keys({key::tab, key::tab, key::enter});  // OK, Cancel, back to OK
@@ -358,25 +356,21 @@ TEST(Form, WithoutEditableFieldsTheButtonsHaveTheFocus) {
 }
 
 TEST(Form, TraceNamesTheBoxAndItsArguments) {
-    char pattern[] = "/tmp/tavlet-e2e-form-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    const std::string trace = std::string(pattern) + "/trace";
+    Files files;
+    const std::string trace = files.path("trace");
     for (const char* box : {"--form", "--passwordform"}) {
         std::remove(trace.c_str());
         Process run = start({"--trace", trace, box, "m", "0", "0", "0", "A:", "1", "1", "a", "1", "4", "5", "0"},
                             on_terminal());
-        ASSERT_TRUE(ready(run));
+        ASSERT_TRUE(drawn(run, "<Cancel>"));
         run.send_key(key::enter);
         EXPECT_EQ(finish(run).stderr_text, "a\n");
-        std::ifstream in(trace);
-        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        const std::string text = Files::read(trace);
         const bool plain = std::string(box) == "--form";
         for (const char* line : {plain ? "# form args:\n" : "# passwordform args:\n", "#       message = m\n",
                                  "#       lheight = 0\n", "#       llength = 1\n", "#       current = 0\n"})
             EXPECT_NE(text.find(line), std::string::npos) << line << text;
     }
-    std::remove(trace.c_str());
-    rmdir(pattern);
 }
 
 }  // namespace

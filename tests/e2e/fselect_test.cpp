@@ -39,26 +39,18 @@ testing::AssertionResult ready(Process& run, const std::string& text) {
 class Fselect : public testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/tavlet-e2e-fselect-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        root_ = std::string(pattern) + "/";
-        for (const char* dir : {"alpha", "sub", "sub/deeper"}) ASSERT_EQ(mkdir(path(dir).c_str(), 0755), 0);
-        for (const char* file : {"file.txt", "notes", "sub/inner.txt"}) {
-            FILE* out = fopen(path(file).c_str(), "w");
-            ASSERT_NE(out, nullptr);
-            fclose(out);
-        }
+        for (const char* dir : {"alpha", "sub", "sub/deeper"}) files_.make_dir(dir);
+        for (const char* file : {"file.txt", "notes", "sub/inner.txt"}) files_.write(file, "");
     }
-    void TearDown() override { EXPECT_EQ(system(("rm -rf '" + root_ + "'").c_str()), 0); }
 
-    std::string path(const std::string& name) const { return root_ + name; }
 
     // The box 20 rows high: lists of 10 rows.
     Process open(const char* box, const std::string& start_path, Options options = on_terminal()) {
         return start({"--title", "Pick", box, start_path, "10", "60"}, options);
     }
 
-    std::string root_;
+    Files files_;
+    const std::string root_ = files_.dir() + "/";
 };
 
 TEST_F(Fselect, ListsTheDirectoryAndAnswersThePath) {
@@ -269,13 +261,11 @@ TEST_F(Fselect, DirectorySelectorListsOnlyDirectories) {
 }
 
 TEST_F(Fselect, PagingALongFileList) {
-    ASSERT_EQ(mkdir(path("many").c_str(), 0755), 0);
+    files_.make_dir("many");
     for (int i = 0; i < 25; ++i) {
         char name[16];
         snprintf(name, sizeof name, "many/f%02d", i);
-        FILE* out = fopen(path(name).c_str(), "w");
-        ASSERT_NE(out, nullptr);
-        fclose(out);
+        files_.write(name, "");
     }
     Process run = open("--fselect", root_ + "many/");
     ASSERT_TRUE(ready(run, root_ + "many/"));

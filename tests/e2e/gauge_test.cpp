@@ -111,18 +111,12 @@ TEST(Gauge, KeysDoNotEndIt) {
     EXPECT_EQ(result.stderr_text, "");
 }
 
-std::string file_text(const std::string& path) {
-    std::ifstream in(path);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // The box is built again for the new screen from the command line: its text
 // comes back, only the percentage carries over. Tab gives the gauge the
 // focus; the resize still reaches it.
 TEST(Gauge, ResizeRebuildsFromTheCommandLineKeepingThePercentage) {
-    char dir[] = "/tmp/tavlet-e2e-gauge-XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    const std::string trace = std::string(dir) + "/trace";
+    Files files;
+    const std::string trace = files.path("trace");
     for (const bool tab_first : {false, true}) {
         std::remove(trace.c_str());
         Process run = start({"--trace", trace, "--gauge", "Copying files", "0", "0"}, piped());
@@ -132,7 +126,7 @@ TEST(Gauge, ResizeRebuildsFromTheCommandLineKeepingThePercentage) {
             // A resize is seen before keys still waiting: the Tab must be
             // read first.
             ASSERT_TRUE(run.wait_until(
-                [&](const Process&) { return file_text(trace).find("(ch=0x9,") != std::string::npos; },
+                [&](const Process&) { return Files::read(trace).find("(ch=0x9,") != std::string::npos; },
                 "the Tab read"));
         }
         run.write_stdin("XXX\n60\nchanged\nXXX\n");
@@ -152,8 +146,6 @@ TEST(Gauge, ResizeRebuildsFromTheCommandLineKeepingThePercentage) {
         run.close_stdin();
         EXPECT_EQ(finish(run).status, 0) << tab_first;
     }
-    std::remove(trace.c_str());
-    rmdir(dir);
 }
 
 TEST(MixedGauge, DrawsItemsAndTheOverallBarThenReturnsAtOnce) {

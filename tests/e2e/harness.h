@@ -299,10 +299,44 @@ Options on_terminal();
 // (a failure shows the screen).
 ExitResult finish(Process& run);
 
+// Waits for `text`, then for the buttons drawn and the cursor placed: the
+// last step of drawing a list box, after which it reads keys.
+testing::AssertionResult drawn(Process& run, std::string_view text);
+// Waits for "<Cancel>" with the cursor on the buttons' row: a box drawn
+// whole and waiting with the focus on its buttons.
+testing::AssertionResult ready(Process& run);
+
+// How many cells of the row, from column `from`, are in reverse video
+// before the first that is not (a meter's or a slider's bar).
+int reversed_run(const Process& run, int row, int from);
+
+// What a letter of a colour picture asks of the cell it stands on; a colour
+// left empty is not checked.
+struct Paint {
+    char letter;
+    std::optional<Color> fg;
+    std::optional<Color> bg;
+};
+using Legend = std::vector<Paint>;
+// The colour picture's rows (a raw string as for shows(); ASCII letters, a
+// blank checks nothing) must match the screen's colours from top/left, each
+// letter as its legend entry says. A failure names every cell that differs.
+testing::AssertionResult shows_colours(const Process& run, int top, int left, std::string_view picture,
+                                       const Legend& legend);
+// The list boxes' items: the current one on blue, the others on white; the
+// first letter of a tag (or of a text that stands for it) red, the rest of
+// it yellow or blue; marks, texts and tree lines white or black.
+inline const Legend list_colours = {
+    {'R', color::red, color::blue},   {'Y', color::yellow, color::blue}, {'W', color::white, color::blue},
+    {'r', color::red, color::white},  {'b', color::blue, color::white},  {'k', color::black, color::white},
+    {'B', std::nullopt, color::blue}, {'w', std::nullopt, color::white},
+};
+
 // Words joined with a blank after each, for failure messages.
 std::string joined(const std::vector<std::string>& words);
 
-// Files made for one test in a directory of their own, removed with it.
+// Files made for one test in a directory of their own, removed with all it
+// holds (also what the program wrote there).
 class Files {
 public:
     Files();
@@ -315,10 +349,15 @@ public:
     std::string write(const std::string& name, const std::string& contents);
     // Adds to the end of a file, as a program writing a log would.
     static void append(const std::string& path, const std::string& contents);
+    // A path in the directory for the program to make (a trace, an output).
+    std::string path(const std::string& name) const { return dir_ + "/" + name; }
+    // Makes a directory in the directory; returns its path.
+    std::string make_dir(const std::string& name);
+    // The whole of a file ("" when there is none).
+    static std::string read(const std::string& path);
 
 private:
     std::string dir_;
-    std::vector<std::string> made_;
 };
 
 // True when tavlet runs through TAVLET_TEST_LAUNCHER (the armhf build under

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -78,6 +79,27 @@ TEST(HarnessScreen, ReadsColoursAndAttributesOfCells) {
         EXPECT_EQ(run.cell(0, 3).fg, color::default_color) << "attributes leak into the next cell";
         EXPECT_EQ(run.wait_exit().status, 0);
     }
+}
+
+TEST(HarnessScreen, MatchesColourPicturesAgainstALegend) {
+    // "ab" red on blue, then "c" in the default colours, on the second row.
+    Process run = shell("printf '\\n\\033[31;44mab\\033[0mc'");
+    ASSERT_TRUE(run.wait_for_text("abc"));
+    const Legend legend = {{'R', color::red, color::blue}, {'d', color::default_color, color::default_color},
+                           {'B', std::nullopt, color::blue}};
+    EXPECT_TRUE(shows_colours(run, 0, 0, R"(
+d   d
+RBd
+)", legend));
+    // A blank checks nothing; a wrong cell and a letter without a legend
+    // entry are named.
+    const testing::AssertionResult wrong = shows_colours(run, 1, 0, "RRR x", legend);
+    EXPECT_FALSE(wrong);
+    EXPECT_NE(std::string(wrong.message()).find("row 1 col 2 'c' is default on default, not 'R'"), std::string::npos)
+        << wrong.message();
+    EXPECT_NE(std::string(wrong.message()).find("'x' is not in the legend"), std::string::npos) << wrong.message();
+    EXPECT_EQ(std::string(wrong.message()).find("col 1"), std::string::npos) << wrong.message();
+    EXPECT_EQ(run.wait_exit().status, 0);
 }
 
 TEST(HarnessScreen, PlacesTextAndCursorAndMatchesPictures) {
@@ -282,8 +304,9 @@ TEST(HarnessStreams, StreamsCanBeTheTerminal) {
 }
 
 TEST(HarnessStreams, CapturesAndGivesExtraDescriptors) {
-    char path[] = "/tmp/tavlet-e2e-given-XXXXXX";
-    int file = mkstemp(path);
+    Files files;
+    const std::string path = files.write("given", "");
+    const int file = open(path.c_str(), O_WRONLY);
     ASSERT_GE(file, 0);
     Process run = shell("echo answer >&3; echo to-file >&5; [ -e /dev/fd/4 ] || echo no-4",
                         Options().with_captured_fd(3).with_given_fd(5, file));
@@ -291,11 +314,7 @@ TEST(HarnessStreams, CapturesAndGivesExtraDescriptors) {
     close(file);
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(run.fd_text(3), "answer\n");
-    std::ifstream written(path);
-    std::stringstream text;
-    text << written.rdbuf();
-    unlink(path);
-    EXPECT_EQ(text.str(), "to-file\n");
+    EXPECT_EQ(Files::read(path), "to-file\n");
     EXPECT_EQ(result.stdout_text, "no-4\n") << "descriptors not asked for must not reach the child";
 }
 
@@ -348,6 +367,24 @@ struct ExitCase {
     int status;
     int signal;
 };
+
+TEST(HarnessFiles, WritesReadsAndRemovesAllTheDirectoryHolds) {
+    std::string dir;
+    {
+        Files files;
+        dir = files.dir();
+        const std::string notes = files.write("notes", "one\n");
+        Files::append(notes, "two\n");
+        EXPECT_EQ(Files::read(notes), "one\ntwo\n");
+        EXPECT_EQ(Files::read(files.path("missing")), "");
+        // What the program makes there goes with the directory too.
+        const std::string sub = files.make_dir("sub");
+        Process run = shell("echo made > '" + files.path("sub/out") + "'");
+        EXPECT_EQ(run.wait_exit().status, 0);
+        EXPECT_EQ(Files::read(sub + "/out"), "made\n");
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir)) << dir;
+}
 
 TEST(HarnessExit, ReportsStatusOrSignal) {
     const ExitCase cases[] = {

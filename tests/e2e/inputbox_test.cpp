@@ -36,12 +36,10 @@ std::string words(const std::vector<std::string>& args) {
 }
 
 TEST(InputBox, LooksLikeAPromptOverASunkenFieldAndTheButtons) {
-    char dir[] = "/tmp/tavlet-e2e-input-XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    const std::string rc = std::string(dir) + "/rc";
-    std::ofstream(rc) << "inputbox_color = (YELLOW,GREEN,OFF)\n"
-                         "border_color = (CYAN,WHITE,OFF)\n"
-                         "border2_color = (RED,WHITE,OFF)\n";
+    Files files;
+    const std::string rc = files.write("rc", "inputbox_color = (YELLOW,GREEN,OFF)\n"
+                                             "border_color = (CYAN,WHITE,OFF)\n"
+                                             "border2_color = (RED,WHITE,OFF)\n");
     Process run = start({"--title", "Name", "--inputbox", "Your name:", "0", "0", "init"},
                         on_terminal().with_env("TAVLETRC", rc));
     ASSERT_TRUE(field_ready(run));
@@ -74,7 +72,6 @@ TEST(InputBox, LooksLikeAPromptOverASunkenFieldAndTheButtons) {
     ExitResult result = finish(run);
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.stderr_text, "init");
-    EXPECT_EQ(std::system(("rm -rf '" + std::string(dir) + "'").c_str()), 0);
 }
 
 struct EditCase {
@@ -302,10 +299,8 @@ TEST(InputBox, AResizeWhileEditingKeepsTheText) {
 // The help text shown over the box has no answer of its own: with
 // --last-key it must not add its key to the text the field is editing.
 TEST(InputBox, TheHelpTextLeavesTheFieldAndTheAnswerAlone) {
-    char dir[] = "/tmp/tavlet-e2e-input-XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    const std::string help = std::string(dir) + "/help";
-    std::ofstream(help) << "Type your name.\n";
+    Files files;
+    const std::string help = files.write("help", "Type your name.\n");
     Process run = start({"--last-key", "--hfile", help, "--inputbox", "Name:", "0", "0", "init"}, on_terminal());
     ASSERT_TRUE(field_ready(run));
     run.send_key(key::f(1));
@@ -320,7 +315,6 @@ TEST(InputBox, TheHelpTextLeavesTheFieldAndTheAnswerAlone) {
     ExitResult result = finish(run);
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.stderr_text, "initZ10 ");  // the field, then the Enter that ended the box
-    EXPECT_EQ(std::system(("rm -rf '" + std::string(dir) + "'").c_str()), 0);
 }
 
 TEST(InputBox, OutputFdReceivesTheAnswerInsteadOfStderr) {

@@ -37,23 +37,17 @@ TEST(GlobalKeys, CtrlLRedrawsQuietlyButAfterCtrlVTheBoxGetsIt) {
 }
 
 TEST(GlobalKeys, CtrlTDumpsTheWindowToTheTrace) {
-    char dir[] = "/tmp/tavlet-keys-XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    const std::string trace = std::string(dir) + "/trace";
+    Files files;
+    const std::string trace = files.path("trace");
     Process run = start({"--trace", trace, "--msgbox", "dump me", "0", "0"}, on_terminal());
     ASSERT_TRUE(run.wait_for_text("dump me"));
     run.send_keys({key::ctrl('t'), key::enter});
     EXPECT_EQ(finish(run).status, 0);
 
-    std::ifstream in(trace);
-    std::stringstream text;
-    text << in.rdbuf();
-    const std::string lines = text.str();
+    const std::string lines = Files::read(trace);
     const auto key_line = lines.find("chr ^T (ch=0x14, fkey=0)\nwindow ");
     ASSERT_NE(key_line, std::string::npos) << lines;
     EXPECT_NE(lines.find("| dump me", key_line), std::string::npos) << lines;
-    unlink(trace.c_str());
-    rmdir(dir);
 }
 
 }  // namespace

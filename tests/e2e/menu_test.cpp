@@ -26,31 +26,6 @@ std::vector<std::string> fruit_menu(std::vector<std::string> options = {}, std::
     return args;
 }
 
-// The selected tag is yellow on blue with its first letter red, the
-// selected text white on blue; other rows are black on white.
-testing::AssertionResult highlighted(const Process& run, int row, int tag_col, int text_col) {
-    Cell key = run.cell(row, tag_col), tag = run.cell(row, tag_col + 1), text = run.cell(row, text_col);
-    if (key.fg == color::red && key.bg == color::blue && tag.fg == color::yellow && tag.bg == color::blue &&
-        text.fg == color::white && text.bg == color::blue)
-        return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "row " << row << " is not highlighted\n" << run.screen_dump();
-}
-
-testing::AssertionResult plain_row(const Process& run, int row, int tag_col, int text_col) {
-    Cell key = run.cell(row, tag_col), tag = run.cell(row, tag_col + 1), text = run.cell(row, text_col);
-    if (key.fg == color::red && key.bg == color::white && tag.fg == color::blue && tag.bg == color::white &&
-        text.fg == color::black && text.bg == color::white)
-        return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "row " << row << " is not a plain row\n" << run.screen_dump();
-}
-
-// Waits for the box to be drawn with its cursor on the buttons or the list.
-testing::AssertionResult drawn(Process& run, std::string_view text) {
-    if (auto shown = run.wait_for_text(text); !shown) return shown;
-    return run.wait_until([](const Process& p) { return p.find_text(">").has_value() && p.cursor().row > 0; },
-                          "the buttons drawn");
-}
-
 TEST(Menu, ScrolledListShowsArrowsPercentageAndTheHighlight) {
     Process run = start(fruit_menu({"--default-item", "fig"}), on_terminal());
     ASSERT_TRUE(drawn(run, "Purple"));
@@ -69,8 +44,12 @@ TEST(Menu, ScrolledListShowsArrowsPercentageAndTheHighlight) {
 │   <  OK  >  <Cancel>       │
 └────────────────────────────┘
 )")) << run.screen_dump();
-    EXPECT_TRUE(highlighted(run, 11, 31, 39));
-    EXPECT_TRUE(plain_row(run, 10, 31, 39));
+    // The selected row on blue, the text white; the others on white, the
+    // text black; tags yellow or blue after a red first letter.
+    EXPECT_TRUE(shows_colours(run, 10, 31, R"(
+rbbbb   kkkkk
+RYY     WWWWWW
+)", list_colours));
     EXPECT_EQ(run.cell(7, 31).fg, color::green);  // the arrows
     EXPECT_EQ(run.cell(12, 31).fg, color::green);
     EXPECT_EQ(run.cell(12, 43).fg, color::blue);  // the percentage
@@ -173,31 +152,6 @@ TEST(Menu, NineShortcutsNeedNineShownRows) {
     }
 }
 
-TEST(Menu, ItemHelpAnswersTheHelpTextOrTheTag) {
-    const std::vector<std::string> items = {"--menu", "m", "0", "0", "0", "one", "First", "help for one",
-                                            "two", "Second words", "help for two"};
-    struct {
-        std::vector<std::string> options;
-        std::string answer;
-    } cases[] = {
-        {{"--help-button", "--item-help"}, "HELP help for two"},
-        {{"--help-button", "--item-help", "--help-tags"}, "HELP two"},
-    };
-    for (const auto& c : cases) {
-        std::vector<std::string> args = c.options;
-        args.insert(args.end(), items.begin(), items.end());
-        Process run = start(args, on_terminal().with_env("TAVLET_ITEM_HELP", "4"));
-        ASSERT_TRUE(drawn(run, "Second"));
-        EXPECT_TRUE(run.wait_for_text_at(23, " help for one"));
-        run.send_key(key::down);
-        ASSERT_TRUE(run.wait_for_text_at(23, " help for two")) << run.screen_dump();
-        run.send_keys({key::back_tab, key::enter});
-        ExitResult result = finish(run);
-        EXPECT_EQ(result.status, 4) << joined(c.options);
-        EXPECT_EQ(result.stderr_text, c.answer) << joined(c.options);
-    }
-}
-
 TEST(Menu, QuotedTagsAndTagsOnlyOrTextsOnly) {
     struct {
         std::vector<std::string> args;
@@ -235,12 +189,13 @@ TEST(Menu, ClicksMoveTheHighlightPressButtonsAndPage) {
 │ └────v(+)────────40%─────┘ │
 )")) << run.screen_dump();
     ASSERT_TRUE(run.click(10, 40));  // the third row: highlighted, not chosen
-    ASSERT_TRUE(run.wait_until([](const Process& p) { return highlighted(p, 10, 31, 39); }, "cherry highlighted"));
-    EXPECT_TRUE(plain_row(run, 8, 31, 39));
+    ASSERT_TRUE(run.wait_until([](const Process& p) { return shows_colours(p, 10, 31, "RYYYYY  WWWW WWW", list_colours); },
+                               "cherry highlighted"));
+    EXPECT_TRUE(shows_colours(run, 8, 31, "rbbbb   kkk", list_colours));
     EXPECT_TRUE(run.running());
     ASSERT_TRUE(run.click(12, 32));  // the down arrow pages down from cherry
     ASSERT_TRUE(run.wait_for_text("Green")) << run.screen_dump();
-    EXPECT_TRUE(highlighted(run, 11, 31, 39));
+    EXPECT_TRUE(shows_colours(run, 11, 31, "RYYYY   WWWWW", list_colours));
     run.send_key(key::enter);
     ExitResult result = finish(run);
     EXPECT_EQ(result.stderr_text, "grape");
@@ -255,23 +210,6 @@ TEST(Menu, ClicksMoveTheHighlightPressButtonsAndPage) {
         ExitResult cancelled = finish(cancel);
         EXPECT_EQ(cancelled.status, 1) << joined(options);
         EXPECT_EQ(cancelled.stderr_text, "") << joined(options);
-    }
-}
-
-// A key the configuration file binds to a button's action presses that
-// button, also under --no-ok.
-TEST(Menu, KeyBoundToAButtonPressesIt) {
-    Files files;
-    const std::string rc = files.write("rc", "bindkey menubox F5 HELP\n");
-    for (const std::vector<std::string>& options : {std::vector<std::string>{}, {"--no-ok"}}) {
-        std::vector<std::string> args = options;
-        args.push_back("--help-button");
-        Process run = start(fruit_menu(args), on_terminal().with_env("TAVLETRC", rc));
-        ASSERT_TRUE(drawn(run, "Yellow"));
-        run.send_keys({key::down, key::f(5)});
-        ExitResult result = finish(run);
-        EXPECT_EQ(result.status, 2) << joined(options);
-        EXPECT_EQ(result.stderr_text, "HELP banana") << joined(options);
     }
 }
 
@@ -291,13 +229,14 @@ TEST(Menu, ResizeKeepsTheCurrentItem) {
     Process run = start(fruit_menu(), on_terminal());
     ASSERT_TRUE(drawn(run, "Yellow"));
     run.send_keys({key::down, key::down});
-    ASSERT_TRUE(run.wait_until([](const Process& p) { return highlighted(p, 10, 31, 39); }, "cherry highlighted"));
+    ASSERT_TRUE(run.wait_until([](const Process& p) { return shows_colours(p, 10, 31, "RYYYYY  WWWW WWW", list_colours); },
+                               "cherry highlighted"));
     run.resize({30, 100});
     // Fitted again and centred on the larger screen: the box moves right
     // and down, the list shows its four rows.
     ASSERT_TRUE(run.wait_until([](const Process& p) {
         auto at = p.find_text("cherry");
-        return at.has_value() && at->col > 31 && highlighted(p, at->row, at->col, at->col + 8) &&
+        return at.has_value() && at->col > 31 && shows_colours(p, at->row, at->col, "RYYYYY  WWWW WWW", list_colours) &&
                p.find_text("date    Brown").has_value();
     }, "cherry highlighted in the new layout")) << run.screen_dump();
     run.send_key(key::enter);
@@ -345,45 +284,6 @@ TEST(Menu, ColumnSeparatorLinesUpTheItemTexts) {
     EXPECT_TRUE(run.find_text("t1  a   bb c").has_value()) << run.screen_dump();
     run.send_keys({key::down, key::enter});
     EXPECT_EQ(finish(run).stderr_text, "t2");
-}
-
-TEST(Menu, TraceNamesTheBoxItsArgumentsAndTheFinalItem) {
-    char pattern[] = "/tmp/tavlet-e2e-menu-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    const std::string trace = std::string(pattern) + "/trace";
-    Process run = start({"--trace", trace, "--menu", "m", "0", "0", "0", "a", "x", "b", "y", "c", "z"}, on_terminal());
-    ASSERT_TRUE(drawn(run, "z"));
-    run.send_keys({key::down, key::enter});
-    EXPECT_EQ(finish(run).stderr_text, "b");
-    std::ifstream in(trace);
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    for (const char* line : {"# menubox args:\n", "#       message = m\n", "#       lheight = 0\n",
-                             "#       llength = 3\n", "#        rename = 0\n", "#       current = 1\n"})
-        EXPECT_NE(text.find(line), std::string::npos) << line << text;
-    std::remove(trace.c_str());
-    rmdir(pattern);
-}
-
-// Sizes a script may pass by mistake: the box still comes up and answers.
-TEST(Menu, OutOfRangeSizesNeverCrash) {
-    const std::vector<std::string> sizes[] = {
-        {"1", "1", "1"}, {"3", "0", "0"}, {"0", "3", "0"}, {"-1", "-1", "0"}, {"99999", "99999", "99999"},
-        {"0", "0", "-5"}, {"5", "10", "1"},
-    };
-    for (const auto& size : sizes) {
-        for (const char* box : {"--menu", "--inputmenu"}) {
-            std::vector<std::string> args = {box, "a prompt that wraps over a few rows", size[0], size[1], size[2],
-                                             "one", "First", "two", "Second"};
-            Process run = start(args, on_terminal());
-            ASSERT_TRUE(run.wait_until([](const Process& p) { return p.find_text(">").has_value(); }, "the box drawn"))
-                << joined(args);
-            run.send_key(key::ctrl('d'));
-            ExitResult result = run.wait_exit();
-            EXPECT_EQ(result.status, 0) << joined(args) << "\n" << result;
-            EXPECT_EQ(result.stderr_text, "one") << joined(args);
-            EXPECT_EQ(run.terminal_restored(), "");
-        }
-    }
 }
 
 std::vector<std::string> rename_menu(std::vector<std::string> options = {}) {

@@ -368,32 +368,22 @@ TEST(ScreenColour, PaintedAlsoWhenNoShadowIsDrawn) {
 namespace tavlet::e2e {
 namespace {
 
-std::string read_whole(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // The label list comes first, so a --no-ok that the list overrides is
 // explained in the trace before the box's own argument block.
 TEST(MsgBoxTrace, OverriddenNoOkIsTracedBeforeTheArguments) {
-    char dir[] = "/tmp/tavlet-msgbox-XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    const std::string trace = std::string(dir) + "/trace";
+    Files files;
+    const std::string trace = files.path("trace");
     Process run = start({"--trace", trace, "--no-ok", "--msgbox", "traced", "0", "0"}, Options().with_stdout_on_terminal());
     ASSERT_TRUE(run.wait_for_text("<  OK  >"));
     run.send_key(key::enter);
     EXPECT_EQ(run.wait_exit().status, 0);
 
-    const std::string lines = read_whole(trace);
+    const std::string lines = Files::read(trace);
     const auto ignored = lines.find("# ignore --nook, since at least one button is needed\n");
     const auto args = lines.find("# msgbox args:\n");
     ASSERT_NE(ignored, std::string::npos) << lines;
     ASSERT_NE(args, std::string::npos) << lines;
     EXPECT_LT(ignored, args) << lines;
-    unlink(trace.c_str());
-    rmdir(dir);
 }
 
 }  // namespace

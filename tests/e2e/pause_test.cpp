@@ -4,12 +4,6 @@
 namespace tavlet::e2e {
 namespace {
 
-int reversed_run(const Process& run, int row, int from) {
-    int count = 0;
-    while (from + count < run.size().cols && run.cell(row, from + count).reverse) ++count;
-    return count;
-}
-
 // The meter's bar is as long as the time left: 12 cells at 2 of 2
 // seconds, 6 at 1, none at 0; then the box ends with OK.
 TEST(Pause, CountsDownWithAShrinkingBarAndEndsWithOk) {

@@ -5,14 +5,6 @@
 namespace tavlet::e2e {
 namespace {
 
-// How many cells of the row, from column `from`, are in reverse video
-// before the first that is not.
-int reversed_run(const Process& run, int row, int from) {
-    int count = 0;
-    while (from + count < run.size().cols && run.cell(row, from + count).reverse) ++count;
-    return count;
-}
-
 // 0 to 100 in a 56-column box: three values to a cell, 34 cells, and 50
 // fills 17 of them with the number part of the bar.
 TEST(RangeBox, SliderShowsTheNumberAndTheFilledPart) {

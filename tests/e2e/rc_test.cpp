@@ -13,32 +13,12 @@ namespace {
 
 class ConfigurationFile : public testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/tavlet-e2e-rc-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override {
-        const std::string command = "rm -rf '" + dir_ + "'";
-        EXPECT_EQ(std::system(command.c_str()), 0);
-    }
-
-    std::string write_rc(const std::string& name, const std::string& text) {
-        const std::string path = dir_ + "/" + name;
-        std::ofstream(path, std::ios::binary) << text;
-        return path;
-    }
-    static std::string read_file(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    std::string write_rc(const std::string& name, const std::string& text) { return files_.write(name, text); }
     static Options with_rc(const std::string& path) {
         return Options().with_stdout_on_terminal().with_env("TAVLETRC", path);
     }
 
-    std::string dir_;
+    Files files_;
 };
 
 TEST_F(ConfigurationFile, ColoursReachTheScreen) {
@@ -130,10 +110,10 @@ TEST_F(ConfigurationFile, CreateRcReproducesTheFileItRead) {
                                         "title_color = shadow_color\n"
                                         "bindkey * ^N ITEM_NEXT\n"
                                         "bindkey menubox F5 HELP\n");
-    const std::string first = dir_ + "/first";
+    const std::string first = files_.path("first");
     Process run = start({"--create-rc", first}, Options().with_env("TAVLETRC", source));
     EXPECT_EQ(run.wait_exit().status, 0);
-    const std::string written = read_file(first);
+    const std::string written = Files::read(first);
     for (const char* line : {"\naspect = 12\n", "\nseparate_widget = \"|\"\n", "\ntab_len = 0\n",
                              "\nuse_scrollbar = ON\n", "\nscreen_color = (CYAN,BLUE,ON,OFF,ON)\n",
                              "\ntitle_color = shadow_color\n",
@@ -143,14 +123,14 @@ TEST_F(ConfigurationFile, CreateRcReproducesTheFileItRead) {
                              "bindkey * ^N ITEM_NEXT\n"})
         EXPECT_NE(written.find(line), std::string::npos) << line << "\n" << written;
 
-    const std::string second = dir_ + "/second";
+    const std::string second = files_.path("second");
     Process again = start({"--create-rc", second}, Options().with_env("TAVLETRC", first));
     EXPECT_EQ(again.wait_exit().status, 0);
-    EXPECT_EQ(read_file(second), written);
+    EXPECT_EQ(Files::read(second), written);
 }
 
 TEST_F(ConfigurationFile, CreateRcIntoAMissingDirectoryFails) {
-    Process run = start({"--create-rc", dir_ + "/no/such/dir/rc"});
+    Process run = start({"--create-rc", files_.path("no/such/dir/rc")});
     const ExitResult result = run.wait_exit();
     EXPECT_EQ(result.status, 255);
     EXPECT_NE(result.stderr_text.find("Error opening file for writing in tvl_create_rc()."),

@@ -240,4 +240,36 @@ testing::AssertionResult Process::wait_shows(int top, int left, std::string_view
     return last;
 }
 
+int reversed_run(const Process& run, int row, int from) {
+    int count = 0;
+    while (from + count < run.size().cols && run.cell(row, from + count).reverse) ++count;
+    return count;
+}
+
+testing::AssertionResult shows_colours(const Process& run, int top, int left, std::string_view picture,
+                                       const Legend& legend) {
+    std::ostringstream wrong;
+    const std::vector<std::string> rows = picture_rows(picture);
+    for (size_t r = 0; r < rows.size(); ++r) {
+        for (size_t c = 0; c < rows[r].size(); ++c) {
+            const char letter = rows[r][c];
+            if (letter == ' ') continue;
+            const int row = top + static_cast<int>(r), col = left + static_cast<int>(c);
+            const auto paint = std::find_if(legend.begin(), legend.end(),
+                                            [letter](const Paint& p) { return p.letter == letter; });
+            if (paint == legend.end()) {
+                wrong << "'" << letter << "' is not in the legend\n";
+                continue;
+            }
+            const Cell cell = run.cell(row, col);
+            if ((paint->fg && cell.fg != *paint->fg) || (paint->bg && cell.bg != *paint->bg))
+                wrong << "row " << row << " col " << col << " '" << cell.text << "' is " << cell.fg << " on "
+                      << cell.bg << ", not '" << letter << "'\n";
+        }
+    }
+    if (wrong.str().empty()) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "colours at row " << top << " col " << left << " differ:\n"
+                                       << wrong.str() << run.screen_dump();
+}
+
 }  // namespace tavlet::e2e

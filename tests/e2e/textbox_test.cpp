@@ -12,50 +12,17 @@
 namespace tavlet::e2e {
 namespace {
 
-// Files made for one test in a directory of their own, removed afterwards.
-class Files {
-public:
-    Files() {
-        char name[] = "/tmp/tavlet-textbox-e2e-XXXXXX";
-        if (mkdtemp(name) != nullptr) dir_ = name;
-    }
-    ~Files() {
-        for (const std::string& path : made_) unlink(path.c_str());
-        if (!dir_.empty()) rmdir(dir_.c_str());
-    }
-    Files(const Files&) = delete;
-    Files& operator=(const Files&) = delete;
-
-    std::string write(const std::string& name, const std::string& contents) {
-        const std::string path = dir_ + "/" + name;
-        FILE* file = fopen(path.c_str(), "wb");
-        if (file != nullptr) {
-            fwrite(contents.data(), 1, contents.size(), file);
-            fclose(file);
-        }
-        made_.push_back(path);
-        return path;
-    }
-    // A sparse file of `size` bytes with text at its start and its end.
-    bool sparse(const std::string& name, off_t size, const std::string& head, const std::string& tail,
-                std::string* path_out) {
-        const std::string path = dir_ + "/" + name;
-        made_.push_back(path);
-        *path_out = path;
-        const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (fd < 0) return false;
-        const bool made = ftruncate(fd, size) == 0 &&
-                          pwrite(fd, head.data(), head.size(), 0) == static_cast<ssize_t>(head.size()) &&
-                          pwrite(fd, tail.data(), tail.size(), size - static_cast<off_t>(tail.size())) ==
-                              static_cast<ssize_t>(tail.size());
-        close(fd);
-        return made;
-    }
-
-private:
-    std::string dir_;
-    std::vector<std::string> made_;
-};
+// Makes a sparse file of `size` bytes with text at its start and its end.
+bool sparse_file(const std::string& path, off_t size, const std::string& head, const std::string& tail) {
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (fd < 0) return false;
+    const bool made = ftruncate(fd, size) == 0 &&
+                      pwrite(fd, head.data(), head.size(), 0) == static_cast<ssize_t>(head.size()) &&
+                      pwrite(fd, tail.data(), tail.size(), size - static_cast<off_t>(tail.size())) ==
+                          static_cast<ssize_t>(tail.size());
+    close(fd);
+    return made;
+}
 
 // "line 1 of the file" up to "line 40 of the file": 791 bytes.
 std::string forty_lines() {
@@ -340,8 +307,8 @@ TEST(TextBox, AFileOverFourGigabytesOpensAtOnceAndReachesItsEnd) {
     std::string head, tail = "\n";
     for (int i = 1; i <= 20; ++i) head += "head " + std::to_string(i) + "\n";
     for (int i = 1; i <= 20; ++i) tail += "tail " + std::to_string(i) + "\n";
-    std::string file;
-    if (!files.sparse("big", static_cast<off_t>(5) << 30, head, tail, &file)) GTEST_SKIP() << "no sparse file";
+    const std::string file = files.path("big");
+    if (!sparse_file(file, static_cast<off_t>(5) << 30, head, tail)) GTEST_SKIP() << "no sparse file";
     Process run = start({"--textbox", file, "12", "40"}, on_terminal());
     ASSERT_TRUE(run.wait_until([](const Process& p) { return p.find_text("─0%") && cursor_on_buttons(p); },
                                "the first page"));

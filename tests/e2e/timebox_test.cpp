@@ -6,12 +6,6 @@
 namespace tavlet::e2e {
 namespace {
 
-testing::AssertionResult ready(Process& run) {
-    if (auto shown = run.wait_for_text("<Cancel>"); !shown) return shown;
-    return run.wait_until([](const Process& p) { return p.row_text(p.cursor().row).find('<') != std::string::npos; },
-                          "the cursor on the buttons");
-}
-
 std::vector<std::string> timebox(std::vector<std::string> options, std::string hour, std::string minute,
                                  std::string second) {
     options.insert(options.end(), {"--timebox", "Alarm at", "0", "0", hour, minute, second});

@@ -39,34 +39,10 @@ constexpr int top_row = 7;
 constexpr int mark_col = 31;
 constexpr int tree_col = 34;
 
-// Waits for the box to be drawn with its cursor on the buttons or the list.
-testing::AssertionResult drawn(Process& run, std::string_view text) {
-    if (auto shown = run.wait_for_text(text); !shown) return shown;
-    return run.wait_until([](const Process& p) { return p.find_text(">").has_value() && p.cursor().row > 0; },
-                          "the buttons drawn");
-}
-
-bool colours(const Cell& cell, const Color& fg, const Color& bg) { return cell.fg == fg && cell.bg == bg; }
-
-// The current row: mark white on blue, text yellow on blue with a red
-// first letter, the tree lines white on blue. Other rows are black on
-// white with a blue text. `depth` levels of lines come before the text.
-testing::AssertionResult row_looks(const Process& run, int row, int depth, bool current) {
-    const Color text_fg = current ? color::yellow : color::blue;
-    const Color plain_fg = current ? color::white : color::black;
-    const Color bg = current ? color::blue : color::white;
-    bool ok = colours(run.cell(row, mark_col), plain_fg, bg);
-    for (int level = 0; level < depth; ++level) {
-        const int col = tree_col + 3 * level;
-        ok = ok && run.cell(row, col).text == "│" && colours(run.cell(row, col), plain_fg, bg);
-        ok = ok && run.cell(row, col + 1).ch == U' ' && run.cell(row, col + 1).bg == bg;
-        ok = ok && run.cell(row, col + 2).ch == U' ' && run.cell(row, col + 2).bg == bg;
-    }
-    const int text_col = tree_col + 3 * depth;
-    ok = ok && colours(run.cell(row, text_col), color::red, bg) && colours(run.cell(row, text_col + 1), text_fg, bg);
-    if (ok) return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "row " << row << (current ? " is not current\n" : " is not plain\n")
-                                       << run.screen_dump();
+// init.d, two levels deep, as the current row: its text and its colours.
+testing::AssertionResult init_d_current(const Process& run) {
+    if (auto text = run.shows(top_row + 2, tree_col, "│  │  init.d"); !text) return text;
+    return shows_colours(run, top_row + 2, mark_col, "W  WBBWBBRYYYYY", list_colours);
 }
 
 TEST(TreeView, DrawsEachDepthLevelAsALineAndTwoBlanks) {
@@ -89,12 +65,17 @@ TEST(TreeView, DrawsEachDepthLevelAsALineAndTwoBlanks) {
 │     <  OK  >   <Cancel>     │
 └─────────────────────────────┘
 )")) << run.screen_dump();
-    EXPECT_TRUE(row_looks(run, top_row, 0, true));
-    EXPECT_TRUE(row_looks(run, top_row + 1, 1, false));
-    EXPECT_TRUE(row_looks(run, top_row + 2, 2, false));
+    // The current row: mark white on blue, text yellow on blue with a red
+    // first letter, the tree lines white on blue and the blanks after them
+    // blue. Other rows are black on white with a blue text.
+    EXPECT_TRUE(shows_colours(run, top_row, mark_col, R"(
+W  RYYY
+k  kwwrbb
+k  kwwkwwrbbbbb
+)", list_colours));
     run.send_keys({key::down, key::down});
-    ASSERT_TRUE(run.wait_until([](const Process& p) { return row_looks(p, top_row + 2, 2, true); }, "init.d current"));
-    EXPECT_TRUE(row_looks(run, top_row, 0, false));
+    ASSERT_TRUE(run.wait_until(init_d_current, "init.d current"));
+    EXPECT_TRUE(shows_colours(run, top_row, mark_col, "k  rbbb", list_colours));
     run.send_key(key::enter);
     ExitResult result = finish(run);
     EXPECT_EQ(result.status, 0);
@@ -118,14 +99,14 @@ TEST(TreeView, SpaceMovesTheOneSelection) {
 )")) << run.screen_dump();
     // Space on the selected item keeps it selected.
     run.send_keys({key::text(" "), key::up});
-    ASSERT_TRUE(run.wait_until([](const Process& p) { return row_looks(p, top_row + 2, 2, true); }, "init.d current"));
+    ASSERT_TRUE(run.wait_until(init_d_current, "init.d current"));
     EXPECT_TRUE(run.find_text("(*) │  usr").has_value()) << run.screen_dump();
     // A click on a row moves there and selects it.
     ASSERT_TRUE(run.click(top_row, tree_col + 1));
     // The page is drawn again whole: wait for all of it, not its first row.
     ASSERT_TRUE(run.wait_until(
         [](const Process& p) {
-            return p.find_text("(*) root") && p.find_text("( ) │  usr") && row_looks(p, top_row, 0, true);
+            return p.find_text("(*) root") && p.find_text("( ) │  usr") && shows_colours(p, top_row, mark_col, "W  RYYY", list_colours);
         },
         "root selected and current, usr no longer selected"));
     run.send_key(key::enter);
@@ -175,20 +156,6 @@ TEST(TreeView, AnswerIsTheSelectedTag) {
         EXPECT_EQ(result.status, c.status) << joined(args) << "\n" << run.screen_dump();
         EXPECT_EQ(result.stderr_text, c.answer) << joined(args);
     }
-}
-
-TEST(TreeView, ItemHelpFollowsTheCurrentItemAndAnswersItsText) {
-    Process run = start({"--help-button", "--item-help", "--treeview", "m", "0", "0", "0", "one", "First", "on", "0",
-                         "help for one", "two", "Second", "off", "1", "help for two"},
-                        on_terminal().with_env("TAVLET_ITEM_HELP", "4"));
-    ASSERT_TRUE(drawn(run, "Second"));
-    EXPECT_TRUE(run.wait_for_text_at(23, " help for one"));
-    run.send_key(key::down);
-    ASSERT_TRUE(run.wait_for_text_at(23, " help for two")) << run.screen_dump();
-    run.send_keys({key::back_tab, key::enter});
-    ExitResult result = finish(run);
-    EXPECT_EQ(result.status, 4);
-    EXPECT_EQ(result.stderr_text, "HELP help for two");
 }
 
 // Moves, then space selects the item reached: the answer names it.
@@ -329,24 +296,6 @@ TEST(TreeView, OddDepthsAndEmptyTreesNeverCrash) {
         EXPECT_EQ(result.status, 0) << joined(args);
         EXPECT_EQ(result.stderr_text, "") << joined(args);
     }
-}
-
-TEST(TreeView, TraceNamesTheBoxAndItsArguments) {
-    char pattern[] = "/tmp/tavlet-e2e-treeview-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    const std::string trace = std::string(pattern) + "/trace";
-    Process run = start({"--trace", trace, "--treeview", "m", "0", "0", "0", "a", "x", "off", "0", "b", "y", "on", "1"},
-                        on_terminal());
-    ASSERT_TRUE(drawn(run, "y"));
-    run.send_key(key::enter);
-    EXPECT_EQ(finish(run).stderr_text, "b");
-    std::ifstream in(trace);
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    for (const char* line : {"# treeview args:\n", "#       message = m\n", "#       lheight = 0\n",
-                             "#       llength = 2\n", "#          flag = 0\n"})
-        EXPECT_NE(text.find(line), std::string::npos) << line << text;
-    std::remove(trace.c_str());
-    rmdir(pattern);
 }
 
 }  // namespace

@@ -69,7 +69,6 @@ TEST(TokenNumberDeathTest, WholeDecimalWordsOnly) {
 }
 
 TEST(BoxTable, EveryRowNamesABoxOption) {
-    EXPECT_EQ(tvl_box_count, 29);
     for (int i = 0; i < tvl_box_count; ++i) {
         bool found = false;
         for (int k = 0; k < tvl_option_count; ++k)

@@ -11,6 +11,7 @@
 #include "front/settings.h"
 #include "screen/exit.h"
 #include "screen/list_item.h"
+#include "answer_reset.h"
 #include "settings_reset.h"
 
 namespace {
@@ -209,19 +210,7 @@ TEST_F(BuildList, HighlightScrollsTheColumnItLeavesOrMovesIn) {
     EXPECT_EQ(tvl_buildlist_span_of(layout, L).at_bot, 9);  // else the last entry
 }
 
-class BuildListAnswer : public settings_reset {
-protected:
-    char buffer[2049];
-    void SetUp() override {
-        settings_reset::SetUp();
-        buffer[0] = '\0';
-        tavlet_vars.input_result = buffer;
-    }
-    void TearDown() override {
-        if (tavlet_vars.input_result != buffer) free(tavlet_vars.input_result);
-        settings_reset::TearDown();
-    }
-};
+class BuildListAnswer : public answer_reset {};
 
 // "two words" and "c" are on; "c" is current.
 TEST_F(BuildListAnswer, AnswerIsTheTagsOnTheRight) {

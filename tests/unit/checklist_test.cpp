@@ -10,24 +10,11 @@
 #include "front/settings.h"
 #include "screen/exit.h"
 #include "screen/list_item.h"
-#include "settings_reset.h"
+#include "answer_reset.h"
 
 namespace {
 
-class Checklist : public settings_reset {
-protected:
-    char buffer[2049];
-    void SetUp() override {
-        settings_reset::SetUp();
-        buffer[0] = '\0';
-        tavlet_vars.input_result = buffer;
-    }
-    void TearDown() override {
-        if (tavlet_vars.input_result != buffer) free(tavlet_vars.input_result);
-        settings_reset::TearDown();
-    }
-    std::string answer() const { return tavlet_vars.input_result; }
-};
+class Checklist : public answer_reset {};
 
 TEST_F(Checklist, ItemWordsAreTagTextStatusAndHelp) {
     char *words[] = {const_cast<char *>("a"), const_cast<char *>("Alpha"), const_cast<char *>("On"),
@@ -121,17 +108,6 @@ struct answer_case {
     std::string answer;
 };
 
-void apply(const std::vector<const char *> &options) {
-    for (const std::string option : options) {
-        if (option == "--quoted") tavlet_vars.quoted = true;
-        if (option == "--single-quoted") tavlet_vars.single_quoted = true;
-        if (option == "--separate-output") tavlet_vars.separate_output = true;
-        if (option == "--help-status") tavlet_vars.help_status = true;
-        if (option == "--item-help") tavlet_vars.item_help = true;
-        if (option == "--help-tags") tavlet_vars.help_tags = true;
-    }
-}
-
 // The third item is current; "two words" and "c" are on.
 TEST_F(Checklist, AnswerIsTheTagsThatAreOnInItemOrder) {
     const answer_case cases[] = {
@@ -163,7 +139,7 @@ TEST_F(Checklist, AnswerIsTheTagsThatAreOnInItemOrder) {
         tavlet_vars = {};
         buffer[0] = '\0';
         tavlet_vars.input_result = buffer;
-        apply(c.options);
+        apply_options(c.options);
         tavlet_vars.output_separator = c.separator;
         const tvl_list_item items[] = {
             {"a", "", "see a", 0}, {"two words", "", "see two", 1}, {"c", "", "see c", 1}, {"d", "", "", 0},

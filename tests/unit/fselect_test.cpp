@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "boxes/fselect.h"
+#include "temp_files.h"
 
 namespace {
 
@@ -200,27 +201,15 @@ TEST(FselectList, Completion) {
 class FselectRead : public testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/fselect_unit_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        root_ = pattern;
-        root_ += "/";
-        ASSERT_EQ(mkdir((root_ + "sub").c_str(), 0755), 0);
-        ASSERT_EQ(mkdir((root_ + ".hidden").c_str(), 0755), 0);
-        touch("file.txt");
-        touch("Zeta");
+        files_.make_dir("sub");
+        files_.make_dir(".hidden");
+        files_.write("file.txt", "");
+        files_.write("Zeta", "");
         ASSERT_EQ(symlink("sub", (root_ + "link_to_sub").c_str()), 0);
         ASSERT_EQ(symlink("nowhere", (root_ + "broken").c_str()), 0);
     }
-    void TearDown() override {
-        const std::string command = "rm -rf '" + root_ + "'";
-        EXPECT_EQ(system(command.c_str()), 0);
-    }
-    void touch(const char *name) {
-        FILE *file = fopen((root_ + name).c_str(), "w");
-        ASSERT_NE(file, nullptr);
-        fclose(file);
-    }
-    std::string root_;
+    temp_files files_;
+    const std::string root_ = files_.dir() + "/";
 };
 
 TEST_F(FselectRead, SortsDirectoriesAndOtherEntriesApart) {

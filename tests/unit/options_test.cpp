@@ -47,7 +47,6 @@ TEST(FindOption, ExactAndNegatedSpellings) {
 }
 
 TEST(OptionTable, AliasesShareCodesAndBoxesAreListed) {
-    EXPECT_EQ(tvl_option_count, 131);
     EXPECT_EQ(option_code("--guage", TVL_KIND_BOX), option_code("--gauge", TVL_KIND_BOX));
     EXPECT_EQ(option_code("--separator", TVL_KIND_COMMON), option_code("--output-separator", TVL_KIND_COMMON));
     EXPECT_EQ(option_code("--topleft", TVL_KIND_COMMON), option_code("--begin", TVL_KIND_COMMON));

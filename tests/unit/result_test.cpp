@@ -8,6 +8,7 @@
 
 #include "front/result.h"
 #include "front/settings.h"
+#include "temp_files.h"
 
 namespace {
 
@@ -105,39 +106,35 @@ TEST_F(ResultText, QuotingWrapsOnlyWordsThatNeedIt) {
     }
 }
 
-// Evaluates `value=<quoted word>` in sh and reads back the value.
-std::string eval_in_shell(const std::string &quoted) {
-    std::string script = "value=" + quoted + "\nprintf '%s' \"$value\"";
-    char path[] = "/tmp/tavlet-quote-XXXXXX";
-    int fd = mkstemp(path);
-    if (fd < 0) return "<no temp file>";
-    FILE *file = fdopen(fd, "w");
-    fputs(script.c_str(), file);
-    fclose(file);
-    std::string command = "cd /tmp && sh " + std::string(path);
+// Evaluates `value=<quoted word>` in sh, in the directory of `files`, and
+// reads back the value.
+std::string eval_in_shell(const temp_files &files, const std::string &quoted) {
+    files.write("script", "value=" + quoted + "\nprintf '%s' \"$value\"");
+    std::string command = "cd '" + files.dir() + "' && sh script";
     FILE *pipe = popen(command.c_str(), "r");
     std::string out;
     char chunk[256];
     size_t got;
     while ((got = fread(chunk, 1, sizeof chunk, pipe)) > 0) out.append(chunk, got);
     pclose(pipe);
-    unlink(path);
     return out;
 }
 
 TEST_F(ResultText, SingleQuotedAnswersNeverRunAnythingWhenEvaluated) {
-    const std::string marker = "/tmp/tavlet-quote-ran";
+    // Each word that would run something touches "ran" in the script's
+    // directory.
+    const temp_files files;
+    const std::string marker = files.path("ran");
     const char *nasty[] = {
-        "it's", "'; touch /tmp/tavlet-quote-ran; '", "$(touch /tmp/tavlet-quote-ran)",
-        "`touch /tmp/tavlet-quote-ran`", "a; touch /tmp/tavlet-quote-ran", "two\nlines",
-        "back\\slash", "end\\", "'", "''", "\\'", "x' `touch /tmp/tavlet-quote-ran` '",
+        "it's", "'; touch ran; '", "$(touch ran)", "`touch ran`", "a; touch ran", "two\nlines",
+        "back\\slash", "end\\", "'", "''", "\\'", "x' `touch ran` '",
     };
     for (const char *word : nasty) {
         unlink(marker.c_str());
         SetUp();
         tavlet_vars.single_quoted = true;
         tvl_add_quoted(word);
-        std::string value = eval_in_shell(tavlet_vars.input_result);
+        std::string value = eval_in_shell(files, tavlet_vars.input_result);
         TearDown();
         // The value is the word with a backslash added before each backslash
         // and each newline.
@@ -153,13 +150,13 @@ TEST_F(ResultText, SingleQuotedAnswersNeverRunAnythingWhenEvaluated) {
         // there either, and an apostrophe no longer leaves a quote open.
         SetUp();
         tvl_add_quoted(word);
-        eval_in_shell(tavlet_vars.input_result);
+        eval_in_shell(files, tavlet_vars.input_result);
         TearDown();
         EXPECT_NE(access(marker.c_str(), F_OK), 0) << "ran something in double quotes: " << word;
     }
     SetUp();
     tvl_add_quoted("it's");
-    EXPECT_EQ(eval_in_shell(tavlet_vars.input_result), "it's");
+    EXPECT_EQ(eval_in_shell(files, tavlet_vars.input_result), "it's");
     TearDown();
 }
 

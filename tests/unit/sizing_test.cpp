@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "settings_reset.h"
+#include "temp_files.h"
 #include "screen/list_item.h"
 #include "screen/sizing.h"
 
@@ -110,19 +111,11 @@ TEST_F(SizingScreen, AutoSizeWholeScreenLeavesTheBeginPosition) {
 
 class SizingFile : public SizingScreen {
 protected:
-    void TearDown() override {
-        for (const auto &path : paths) unlink(path.c_str());
-        SizingScreen::TearDown();
-    }
     const char *file_with(const std::string &content) {
-        char path[] = "/tmp/tavlet-sizing-XXXXXX";
-        int fd = mkstemp(path);
-        EXPECT_GE(fd, 0);
-        EXPECT_EQ(write(fd, content.data(), content.size()), static_cast<ssize_t>(content.size()));
-        close(fd);
-        paths.push_back(path);
+        paths.push_back(files.write("file" + std::to_string(paths.size()), content));
         return paths.back().c_str();
     }
+    temp_files files;
     std::vector<std::string> paths;
 };
 

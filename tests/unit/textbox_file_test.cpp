@@ -12,6 +12,7 @@
 #include "boxes/textbox_file.h"
 #include "screen/text.h"
 #include "settings_reset.h"
+#include "temp_files.h"
 
 namespace {
 
@@ -37,20 +38,13 @@ class TextFile : public settings_reset {
 protected:
     void TearDown() override {
         if (opened_) tvl_text_close(&obj_);
-        if (!path_.empty()) unlink(path_.c_str());
         settings_reset::TearDown();
     }
 
     tvl_textbox_obj &open_text(const std::string &contents) {
         if (opened_) tvl_text_close(&obj_);
-        if (!path_.empty()) unlink(path_.c_str());
-        char name[] = "/tmp/tavlet-textbox-XXXXXX";
-        const int fd = mkstemp(name);
-        EXPECT_GE(fd, 0);
-        EXPECT_EQ(write(fd, contents.data(), contents.size()), static_cast<ssize_t>(contents.size()));
-        close(fd);
-        path_ = name;
-        tvl_text_open(&obj_, name);
+        const std::string path = files_.write("text", contents);
+        tvl_text_open(&obj_, path.c_str());
         opened_ = true;
         return obj_;
     }
@@ -70,7 +64,7 @@ protected:
         return lines;
     }
 
-    std::string path_;
+    temp_files files_;
     tvl_textbox_obj obj_{};
     bool opened_ = false;
 };
@@ -254,10 +248,9 @@ TEST(TextSpan, TheFirstCharacterStartsLeftOfTheLeftColumnAndTheRestFits) {
 // A sparse file of 5 GiB: offsets past 2 and 4 GiB must survive 32-bit
 // builds, where long is 32 bits.
 TEST_F(TextFile, FilesOverFourGigabytesReachTheirLastPage) {
-    char name[] = "/tmp/tavlet-textbox-big-XXXXXX";
-    const int fd = mkstemp(name);
+    const std::string name = files_.path("big");
+    const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     ASSERT_GE(fd, 0);
-    path_ = name;
     const off_t size = static_cast<off_t>(5) << 30;
     const std::string head = numbered(20);
     const std::string tail = "\n" + numbered(20);
@@ -268,7 +261,7 @@ TEST_F(TextFile, FilesOverFourGigabytesReachTheirLastPage) {
     close(fd);
     if (!made) GTEST_SKIP() << "no room for a sparse file in /tmp";
 
-    tvl_text_open(&obj_, name);
+    tvl_text_open(&obj_, name.c_str());
     opened_ = true;
     EXPECT_EQ(obj_.file_size, size);
     EXPECT_EQ(read_page(3)[0], line_name(0));

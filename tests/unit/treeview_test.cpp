@@ -9,24 +9,11 @@
 #include "front/settings.h"
 #include "screen/exit.h"
 #include "screen/list_item.h"
-#include "settings_reset.h"
+#include "answer_reset.h"
 
 namespace {
 
-class TreeView : public settings_reset {
-protected:
-    char buffer[2049];
-    void SetUp() override {
-        settings_reset::SetUp();
-        buffer[0] = '\0';
-        tavlet_vars.input_result = buffer;
-    }
-    void TearDown() override {
-        if (tavlet_vars.input_result != buffer) free(tavlet_vars.input_result);
-        settings_reset::TearDown();
-    }
-    std::string answer() const { return tavlet_vars.input_result; }
-};
+class TreeView : public answer_reset {};
 
 char *word(const char *text) { return const_cast<char *>(text); }
 
@@ -110,16 +97,6 @@ struct answer_case {
     std::string answer;
 };
 
-void apply(const std::vector<const char *> &options) {
-    for (const std::string option : options) {
-        if (option == "--quoted") tavlet_vars.quoted = true;
-        if (option == "--separate-output") tavlet_vars.separate_output = true;
-        if (option == "--help-status") tavlet_vars.help_status = true;
-        if (option == "--item-help") tavlet_vars.item_help = true;
-        if (option == "--help-tags") tavlet_vars.help_tags = true;
-    }
-}
-
 // The third item is current; "two words" is selected.
 TEST_F(TreeView, AnswerIsTheSelectedTag) {
     const answer_case cases[] = {
@@ -145,7 +122,7 @@ TEST_F(TreeView, AnswerIsTheSelectedTag) {
         tavlet_vars = {};
         buffer[0] = '\0';
         tavlet_vars.input_result = buffer;
-        apply(c.options);
+        apply_options(c.options);
         tavlet_vars.output_separator = c.separator;
         const tvl_list_item items[] = {
             {"a", "", "see a", 0}, {"two words", "", "see two", 1}, {"c d", "", "see c", 0},

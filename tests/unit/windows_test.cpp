@@ -8,6 +8,7 @@
 
 #include "config/trace.h"
 #include "curses_screen.h"
+#include "temp_files.h"
 #include "front/settings.h"
 #include "input/bindings.h"
 #include "screen/windows.h"
@@ -114,20 +115,16 @@ TEST_F(registry, CursorToSubAddsTheSubwindowOffset) {
 // Runs with a trace file and reads back what was written to it.
 class traced : public registry {
 protected:
+    temp_files files_;
     std::string path_;
     void SetUp() override {
         registry::SetUp();
-        char name[] = "/tmp/tavlet_trace_XXXXXX";
-        const int fd = mkstemp(name);
-        ASSERT_GE(fd, 0);
-        close(fd);
-        path_ = name;
+        path_ = files_.write("trace", "");
         tvl_trace_open(path_.c_str());
         ASSERT_TRUE(tvl_trace_is_open());
     }
     void TearDown() override {
         tvl_trace_open(nullptr);
-        unlink(path_.c_str());
     }
     // The trace after its three header lines.
     std::string body() {
