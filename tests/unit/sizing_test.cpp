@@ -184,13 +184,13 @@ TEST_F(SizingFile, StoppingOnceTheScreenIsFilledGivesTheWholeReadsSize) {
     for (int i = 0; i < 40; ++i) wide_last += "short\n";
     wide_last += std::string(300, 'w') + "\n";
     for (int i = 0; i < 100; ++i) tabs += std::string(static_cast<size_t>(i % 12), '\t') + "t\n";
-    const std::string files[] = {logs, ragged, wide_last, tabs, std::string(100000, 'x'), "a\nb\n",
+    const std::string contents[] = {logs, ragged, wide_last, tabs, std::string(100000, 'x'), "a\nb\n",
                                  std::string(30, '\n') + std::string(90, 'y')};
     struct screen {
         int lines, columns;
         bool shadow;
     } const screens[] = {{24, 80, true}, {50, 200, false}, {10, 30, true}};
-    for (const std::string &content : files) {
+    for (const std::string &content : contents) {
         const char *path = file_with(content);
         for (const screen &on : screens) {
             for (bool tab_correct : {false, true}) {
