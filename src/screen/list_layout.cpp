@@ -3,7 +3,7 @@
 #include <cstring>
 #include <curses.h>
 
-#include "front/settings.h"
+#include "base/settings.h"
 #include "screen/colors.h"
 #include "screen/list_item.h"
 #include "screen/sizing.h"

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "base/exit.h"
+#include "base/settings.h"
 #include "boxes/form.h"
 #include "boxes/items.h"
-#include "front/settings.h"
 #include "input/keys.h"
-#include "screen/exit.h"
 #include "screen/sizing.h"
 #include "settings_reset.h"
 

@@ -8,9 +8,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "base/settings.h"
 #include "bindings_reset.h"
 #include "config/rc.h"
-#include "front/settings.h"
 #include "screen/colors.h"
 
 namespace {

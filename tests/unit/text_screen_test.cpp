@@ -5,8 +5,8 @@
 #include <cstring>
 #include <string>
 
+#include "base/settings.h"
 #include "curses_screen.h"
-#include "front/settings.h"
 #include "screen/colors.h"
 #include "screen/list_item.h"
 #include "screen/sizing.h"
