@@ -21,8 +21,8 @@
 #include "input/mouse.h"
 #include "screen/colors.h"
 #include "screen/columns.h"
+#include "screen/list_layout.h"
 #include "screen/scroll.h"
-#include "screen/sizing.h"
 #include "screen/trace_window.h"
 #include "screen/windows.h"
 

@@ -14,7 +14,7 @@
 #include "boxes/items.h"
 #include "input/keys.h"
 #include "input/line_editor.h"
-#include "screen/sizing.h"
+#include "screen/list_layout.h"
 #include "screen/text.h"
 
 namespace {

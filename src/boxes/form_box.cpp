@@ -17,6 +17,7 @@
 #include "input/line_editor.h"
 #include "input/mouse.h"
 #include "screen/colors.h"
+#include "screen/list_layout.h"
 #include "screen/scroll.h"
 #include "screen/sizing.h"
 #include "screen/text.h"

@@ -8,6 +8,7 @@
 #include "input/mouse.h"
 #include "screen/colors.h"
 #include "screen/list_item.h"
+#include "screen/list_layout.h"
 #include "screen/sizing.h"
 #include "screen/text.h"
 #include "screen/windows.h"

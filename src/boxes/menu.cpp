@@ -21,7 +21,7 @@
 #include "input/mouse.h"
 #include "screen/colors.h"
 #include "screen/columns.h"
-#include "screen/sizing.h"
+#include "screen/list_layout.h"
 #include "screen/windows.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include "boxes/menu.h"
 #include "input/bindings.h"
 #include "screen/colors.h"
+#include "screen/list_layout.h"
 #include "screen/scroll.h"
-#include "screen/sizing.h"
 #include "screen/trace_window.h"
 #include "screen/windows.h"
 

@@ -1,4 +1,5 @@
-// Measuring and printing helpers shared by the list boxes.
+#include "screen/list_layout.h"
+
 #include <algorithm>
 #include <cstring>
 #include <curses.h>
@@ -6,7 +7,6 @@
 #include "base/settings.h"
 #include "screen/colors.h"
 #include "screen/list_item.h"
-#include "screen/sizing.h"
 #include "screen/text.h"
 #include "screen/windows.h"
 

@@ -12,7 +12,7 @@
 #include "boxes/form.h"
 #include "boxes/items.h"
 #include "input/keys.h"
-#include "screen/sizing.h"
+#include "screen/list_layout.h"
 #include "settings_reset.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "curses_screen.h"
 #include "screen/colors.h"
 #include "screen/list_item.h"
-#include "screen/sizing.h"
+#include "screen/list_layout.h"
 #include "screen/text.h"
 
 namespace {
