@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "base/exit.h"
+#include "base/version.h"
 #include "config/rc.h"
 #include "front/box_table.h"
 #include "front/options.h"
-#include "front/version.h"
 #include "input/actions.h"
 #include "input/bindings.h"
 #include "screen/colors.h"
-#include "screen/exit.h"
 #include "tables_doc.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <clocale>
 #include <string>
 
-#include "front/settings.h"
+#include "base/settings.h"
 #include "screen/sizing.h"
 #include "screen/text.h"
 

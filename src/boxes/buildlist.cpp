@@ -6,20 +6,20 @@
 #include <cstdlib>
 #include <curses.h>
 
+#include "base/exit.h"
+#include "base/result.h"
+#include "base/settings.h"
+#include "base/trace.h"
 #include "boxes/buttons.h"
 #include "boxes/checklist.h"
 #include "boxes/list_common.h"
-#include "config/trace.h"
-#include "front/result.h"
-#include "front/settings.h"
 #include "input/bindings.h"
 #include "input/keys.h"
 #include "input/mouse.h"
 #include "screen/colors.h"
 #include "screen/columns.h"
-#include "screen/exit.h"
+#include "screen/list_layout.h"
 #include "screen/scroll.h"
-#include "screen/sizing.h"
 #include "screen/windows.h"
 
 namespace {

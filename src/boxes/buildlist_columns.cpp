@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "base/exit.h"
+#include "base/trace.h"
 #include "boxes/buildlist.h"
-#include "config/trace.h"
-#include "screen/exit.h"
 
 namespace {
 

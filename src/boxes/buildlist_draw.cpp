@@ -2,16 +2,17 @@
 // side by side and the buttons.
 #include <algorithm>
 
+#include "base/settings.h"
+#include "base/trace.h"
 #include "boxes/buildlist.h"
 #include "boxes/buttons.h"
 #include "boxes/list_common.h"
-#include "config/trace.h"
-#include "front/settings.h"
 #include "input/bindings.h"
 #include "input/mouse.h"
 #include "screen/colors.h"
+#include "screen/list_layout.h"
 #include "screen/scroll.h"
-#include "screen/sizing.h"
+#include "screen/trace_window.h"
 #include "screen/windows.h"
 
 namespace {

@@ -5,13 +5,12 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "config/trace.h"
-#include "front/options.h"
-#include "front/settings.h"
+#include "base/exit.h"
+#include "base/settings.h"
+#include "base/trace.h"
 #include "input/keys.h"
 #include "input/mouse.h"
 #include "screen/colors.h"
-#include "screen/exit.h"
 #include "screen/text.h"
 #include "screen/windows.h"
 

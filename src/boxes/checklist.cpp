@@ -8,20 +8,22 @@
 #include <curses.h>
 #include <strings.h>
 
+#include "base/exit.h"
+#include "base/result.h"
+#include "base/settings.h"
+#include "base/trace.h"
 #include "boxes/buttons.h"
+#include "boxes/items.h"
 #include "boxes/list_common.h"
 #include "boxes/mark_list.h"
-#include "config/trace.h"
-#include "front/result.h"
-#include "front/settings.h"
 #include "input/bindings.h"
 #include "input/keys.h"
 #include "input/mouse.h"
 #include "screen/colors.h"
 #include "screen/columns.h"
-#include "screen/exit.h"
+#include "screen/list_layout.h"
 #include "screen/scroll.h"
-#include "screen/sizing.h"
+#include "screen/trace_window.h"
 #include "screen/windows.h"
 
 namespace {

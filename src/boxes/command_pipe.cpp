@@ -9,7 +9,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "front/settings.h"
+#include "base/settings.h"
 
 namespace {
 

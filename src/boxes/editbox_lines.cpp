@@ -6,8 +6,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/exit.h"
+#include "base/strings.h"
 #include "boxes/editbox.h"
-#include "screen/exit.h"
 #include "screen/text.h"
 
 namespace {

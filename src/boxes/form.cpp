@@ -7,16 +7,15 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/exit.h"
+#include "base/result.h"
+#include "base/settings.h"
+#include "base/trace.h"
 #include "boxes/items.h"
-#include "config/trace.h"
-#include "front/options.h"
-#include "front/result.h"
-#include "front/settings.h"
 #include "input/keys.h"
 #include "input/line_editor.h"
-#include "screen/exit.h"
+#include "screen/list_layout.h"
 #include "screen/text.h"
-#include "screen/sizing.h"
 
 namespace {
 

@@ -5,18 +5,19 @@
 #include <cstring>
 #include <curses.h>
 
+#include "base/exit.h"
+#include "base/result.h"
+#include "base/settings.h"
+#include "base/trace.h"
 #include "boxes/buttons.h"
 #include "boxes/list_common.h"
-#include "config/trace.h"
-#include "front/result.h"
-#include "front/settings.h"
 #include "input/bindings.h"
 #include "input/keys.h"
 #include "input/line_editor.h"
 #include "input/mouse.h"
 #include "screen/colors.h"
-#include "screen/exit.h"
 #include "screen/sizing.h"
+#include "screen/trace_window.h"
 #include "screen/windows.h"
 
 namespace {

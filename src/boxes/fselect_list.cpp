@@ -8,13 +8,13 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include "base/exit.h"
+#include "base/trace.h"
 #include "boxes/fselect.h"
-#include "config/trace.h"
 #include "input/mouse.h"
 #include "screen/colors.h"
-#include "screen/text.h"
-#include "screen/exit.h"
 #include "screen/scroll.h"
+#include "screen/text.h"
 #include "screen/windows.h"
 
 namespace {

@@ -1,8 +1,7 @@
 #include "boxes/helpfile.h"
 
+#include "base/settings.h"
 #include "boxes/textbox.h"
-#include "front/options.h"
-#include "front/settings.h"
 #include "input/mouse.h"
 
 int tvl_helpfile_show(const char *title, const char *file, int height, int width) {

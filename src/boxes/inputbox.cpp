@@ -5,16 +5,17 @@
 #include <cstring>
 #include <curses.h>
 
+#include "base/exit.h"
+#include "base/result.h"
+#include "base/settings.h"
+#include "base/strings.h"
+#include "base/trace.h"
 #include "boxes/buttons.h"
-#include "config/trace.h"
-#include "front/result.h"
-#include "front/settings.h"
 #include "input/bindings.h"
 #include "input/keys.h"
 #include "input/line_editor.h"
 #include "input/mouse.h"
 #include "screen/colors.h"
-#include "screen/exit.h"
 #include "screen/scroll.h"
 #include "screen/sizing.h"
 #include "screen/text.h"

@@ -1,6 +1,7 @@
 // The item records of list boxes and forms.
 #pragma once
 
+#include "base/result.h"
 #include "screen/list_item.h"
 
 // One form field; arrays end with a record whose name is null. Rows and
@@ -20,3 +21,11 @@ struct tvl_formitem {
     const char *help;  // the shared empty text when there is none
     bool help_free;
 };
+
+// The Help button on a list item or a form field (base/result.h).
+inline void tvl_add_help_listitem(int *result, const char **text, const tvl_list_item *item) {
+    tvl_add_help_item(result, text, item->name, item->help);
+}
+inline void tvl_add_help_formitem(int *result, const char **text, const tvl_formitem *item) {
+    tvl_add_help_item(result, text, item->name, item->help);
+}

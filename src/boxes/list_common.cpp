@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
+#include "base/settings.h"
+#include "base/strings.h"
 #include "boxes/buttons.h"
-#include "front/settings.h"
 #include "input/mouse.h"
 #include "screen/colors.h"
-#include "screen/exit.h"
 #include "screen/list_item.h"
+#include "screen/list_layout.h"
 #include "screen/sizing.h"
 #include "screen/text.h"
 #include "screen/windows.h"

@@ -2,13 +2,13 @@
 
 #include <utility>
 
+#include "base/exit.h"
+#include "base/settings.h"
 #include "boxes/buttons.h"
 #include "boxes/checklist.h"
-#include "front/settings.h"
 #include "input/bindings.h"
 #include "input/keys.h"
 #include "input/mouse.h"
-#include "screen/exit.h"
 #include "screen/windows.h"
 
 namespace {

@@ -1,15 +1,16 @@
 // Laying out and drawing the menu and the input menu.
 #include <algorithm>
 
+#include "base/settings.h"
+#include "base/trace.h"
 #include "boxes/buttons.h"
 #include "boxes/list_common.h"
 #include "boxes/menu.h"
-#include "config/trace.h"
-#include "front/settings.h"
 #include "input/bindings.h"
 #include "screen/colors.h"
+#include "screen/list_layout.h"
 #include "screen/scroll.h"
-#include "screen/sizing.h"
+#include "screen/trace_window.h"
 #include "screen/windows.h"
 
 namespace {

@@ -7,14 +7,16 @@
 #include <cstring>
 #include <curses.h>
 
+#include "base/exit.h"
+#include "base/settings.h"
+#include "base/strings.h"
+#include "base/trace.h"
 #include "boxes/gauge.h"
-#include "config/trace.h"
-#include "front/settings.h"
 #include "screen/colors.h"
-#include "screen/exit.h"
 #include "screen/scroll.h"
 #include "screen/sizing.h"
 #include "screen/text.h"
+#include "screen/trace_window.h"
 #include "screen/windows.h"
 
 namespace {

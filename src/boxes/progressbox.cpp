@@ -8,18 +8,19 @@
 #include <curses.h>
 #include <unistd.h>
 
+#include "base/argv_split.h"
+#include "base/exit.h"
+#include "base/settings.h"
+#include "base/strings.h"
+#include "base/trace.h"
 #include "boxes/buttons.h"
 #include "boxes/command_pipe.h"
 #include "boxes/fd_reader.h"
-#include "config/trace.h"
-#include "front/argv_split.h"
-#include "front/settings.h"
 #include "input/bindings.h"
 #include "input/callbacks.h"
 #include "input/keys.h"
 #include "input/mouse.h"
 #include "screen/colors.h"
-#include "screen/exit.h"
 #include "screen/scroll.h"
 #include "screen/sizing.h"
 #include "screen/text.h"

@@ -6,20 +6,21 @@
 #include <curses.h>
 #include <sys/stat.h>
 
+#include "base/exit.h"
+#include "base/settings.h"
+#include "base/trace.h"
 #include "boxes/buttons.h"
 #include "boxes/tailbox_file.h"
 #include "boxes/textbox_file.h"
-#include "config/trace.h"
-#include "front/settings.h"
 #include "input/bindings.h"
 #include "input/callbacks.h"
 #include "input/keys.h"
 #include "input/mouse.h"
 #include "screen/colors.h"
-#include "screen/exit.h"
 #include "screen/scroll.h"
 #include "screen/sizing.h"
 #include "screen/text.h"
+#include "screen/trace_window.h"
 #include "screen/windows.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <cstdint>
 
-#include "front/settings.h"
-#include "screen/exit.h"
+#include "base/exit.h"
+#include "base/settings.h"
 #include "screen/text.h"
 
 namespace {

@@ -6,27 +6,23 @@
 #include <cstring>
 #include <curses.h>
 
+#include "base/exit.h"
+#include "base/settings.h"
+#include "base/trace.h"
 #include "boxes/buttons.h"
-#include "boxes/helpfile.h"
 #include "boxes/textbox_file.h"
-#include "config/trace.h"
-#include "front/settings.h"
 #include "input/bindings.h"
 #include "input/keys.h"
 #include "input/line_editor.h"
 #include "input/mouse.h"
 #include "screen/colors.h"
-#include "screen/exit.h"
 #include "screen/scroll.h"
 #include "screen/sizing.h"
 #include "screen/text.h"
+#include "screen/trace_window.h"
 #include "screen/windows.h"
 
 namespace {
-
-// The key reader shows --hfile files in a text box. Installed from here
-// because the box table always links this file.
-[[maybe_unused]] const bool helpfile_installed = (tvl_helpfile_box = tvl_helpfile_show, true);
 
 // Rows of the box besides the file's lines: the button rule and the buttons.
 constexpr int button_rows = 2;

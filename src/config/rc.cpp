@@ -8,11 +8,11 @@
 #include <cstring>
 #include <strings.h>
 
-#include "config/trace.h"
-#include "front/settings.h"
+#include "base/exit.h"
+#include "base/settings.h"
+#include "base/trace.h"
 #include "input/bindings.h"
 #include "screen/colors.h"
-#include "screen/exit.h"
 
 const tvl_rc_variable tvl_rc_variables[TVL_RC_VARIABLE_COUNT] = {
     {"aspect", TVL_RC_NUMBER, &tavlet_state.aspect, nullptr, nullptr, "Set aspect-ratio."},

@@ -3,10 +3,10 @@
 // reads back to the same values.
 #include <cstdio>
 
+#include "base/exit.h"
 #include "config/rc.h"
 #include "input/bindings.h"
 #include "screen/colors.h"
-#include "screen/exit.h"
 
 namespace {
 

@@ -3,6 +3,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/numbers.h"
+#include "base/settings.h"
+#include "base/strings.h"
 #include "boxes/buildlist.h"
 #include "boxes/calendar.h"
 #include "boxes/checklist.h"
@@ -21,8 +24,6 @@
 #include "boxes/textbox.h"
 #include "boxes/timebox.h"
 #include "boxes/treeview.h"
-#include "front/settings.h"
-#include "screen/exit.h"
 
 namespace {
 

@@ -10,17 +10,19 @@
 #include <unistd.h>
 #include <vector>
 
+#include "base/argv_split.h"
+#include "base/exit.h"
+#include "base/numbers.h"
+#include "base/settings.h"
+#include "base/trace.h"
+#include "base/version.h"
 #include "config/rc.h"
-#include "config/trace.h"
-#include "front/argv_split.h"
 #include "front/box_table.h"
 #include "front/help.h"
+#include "front/hooks.h"
 #include "front/options.h"
 #include "front/print_options.h"
-#include "front/settings.h"
-#include "front/version.h"
 #include "input/callbacks.h"
-#include "screen/exit.h"
 #include "screen/session.h"
 #include "screen/signals.h"
 #include "screen/text.h"
@@ -363,6 +365,7 @@ int run_boxes(arguments &args, int first) {
 }  // namespace
 
 int tavlet_main(int argc, char **argv) {
+    tvl_install_hooks();
     tvl_occupy_standard_fds();
     tvl_catch_ending_signals();
     tvl_install_new_handler("main");

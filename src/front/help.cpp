@@ -5,11 +5,11 @@
 #include <cstring>
 #include <vector>
 
+#include "base/exit.h"
+#include "base/settings.h"
+#include "base/version.h"
 #include "front/box_table.h"
 #include "front/options.h"
-#include "front/settings.h"
-#include "front/version.h"
-#include "screen/exit.h"
 #include "screen/session.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "front/options.h"
 
-#include "front/settings.h"
+#include "base/settings.h"
 
 // In table order; aliases share a code and a field.
 const tvl_option tvl_options[] = {

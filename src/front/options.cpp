@@ -8,12 +8,14 @@
 #include <curses.h>
 #include <string>
 
-#include "config/trace.h"
-#include "front/argv_split.h"
+#include "base/argv_split.h"
+#include "base/exit.h"
+#include "base/numbers.h"
+#include "base/settings.h"
+#include "base/strings.h"
+#include "base/trace.h"
+#include "base/version.h"
 #include "front/print_options.h"
-#include "front/settings.h"
-#include "front/version.h"
-#include "screen/exit.h"
 #include "screen/session.h"
 
 namespace {
@@ -269,18 +271,6 @@ void init_result(char *buffer) {
 char **tvl_env_option_words(int *count) {
     *count = env_count;
     return env_words;
-}
-
-void tvl_save_vars(tavlet_vars_t *copy) { *copy = tavlet_vars; }
-
-void tvl_restore_vars(const tavlet_vars_t *copy) {
-    char *result = tavlet_vars.input_result;
-    unsigned length = tavlet_vars.input_length;
-    size_t used = tavlet_vars.input_used;
-    tavlet_vars = *copy;
-    tavlet_vars.input_result = result;
-    tavlet_vars.input_length = length;
-    tavlet_vars.input_used = used;
 }
 
 void raise_usage_error(const char *format, ...) {

@@ -181,9 +181,5 @@ bool tvl_print_ended();
 // answer text at buffer.
 void init_result(char *buffer);
 
-struct tavlet_vars_t;
-void tvl_save_vars(tavlet_vars_t *copy);
-void tvl_restore_vars(const tavlet_vars_t *copy);
-
 // "message.\nUse --help to list options.\n\n" through the fatal-error path.
 [[noreturn]] void raise_usage_error(const char *format, ...) __attribute__((format(printf, 1, 2)));

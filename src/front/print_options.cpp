@@ -4,9 +4,10 @@
 #include <cstdlib>
 #include <curses.h>
 
+#include "base/numbers.h"
+#include "base/settings.h"
+#include "base/strings.h"
 #include "front/options.h"
-#include "front/settings.h"
-#include "screen/exit.h"
 #include "screen/session.h"
 #include "screen/sizing.h"
 #include "screen/text.h"

@@ -10,8 +10,8 @@
 #include <new>
 #include <strings.h>
 
-#include "config/trace.h"
-#include "front/settings.h"
+#include "base/settings.h"
+#include "base/trace.h"
 #include "screen/text.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include <curses.h>
 
 #include "input/actions.h"
+#include "screen/mouse_regions.h"
 
 // One row of a binding table. A table is an array of rows ended by
 // TVL_BINDINGS_END ({-1, 0, 0}).
@@ -18,8 +19,6 @@ struct tvl_binding {
 };
 inline constexpr tvl_binding TVL_BINDINGS_END = {-1, 0, 0};
 
-// A click in mouse region n arrives as TVL_MOUSE_BASE + n.
-inline constexpr int TVL_MOUSE_BASE = 768;
 
 // The boxes' own binding tables, by the widget name they register under.
 extern const tvl_binding *const tvl_calendar_bindings;

@@ -11,9 +11,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "front/settings.h"
+#include "base/exit.h"
+#include "base/settings.h"
 #include "input/keys.h"
-#include "screen/exit.h"
 #include "screen/session.h"
 #include "screen/windows.h"
 

@@ -7,16 +7,19 @@
 #include <ctime>
 #include <fcntl.h>
 
-#include "config/trace.h"
-#include "front/result.h"
-#include "front/settings.h"
+#include "base/exit.h"
+#include "base/numbers.h"
+#include "base/result.h"
+#include "base/settings.h"
+#include "base/trace.h"
 #include "input/bindings.h"
 #include "input/callbacks.h"
-#include "screen/exit.h"
+#include "input/trace_keys.h"
 #include "screen/text.h"
+#include "screen/trace_window.h"
 #include "screen/windows.h"
 
-tvl_helpfile_fn tvl_helpfile_box = nullptr;
+tvl_helpfile_fn tvl_helpfile_hook = nullptr;
 
 namespace {
 
@@ -189,10 +192,10 @@ bool run_input_handlers(WINDOW *window) {
 }
 
 void show_help_file(WINDOW *window) {
-    if (tavlet_vars.help_file == nullptr || !registered(window) || tvl_helpfile_box == nullptr) return;
+    if (tavlet_vars.help_file == nullptr || !registered(window) || tvl_helpfile_hook == nullptr) return;
     int y, x;
     getyx(window, y, x);
-    tvl_helpfile_box("HELP", tavlet_vars.help_file, 0, 0);
+    tvl_helpfile_hook("HELP", tavlet_vars.help_file, 0, 0);
     wmove(window, y, x);
     tvl_touch_refresh(window);
 }

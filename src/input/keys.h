@@ -27,11 +27,11 @@ void tvl_reset_last_key();
 // below -1: alone.
 void tvl_add_last_key(int mode);
 
-// What the reader shows for the HELPFILE action: the --hfile text box, with
-// title "HELP" and automatic size. Null until the help-file box is
-// installed; HELPFILE then does nothing.
+// Hook for what the reader shows for the HELPFILE action: the --hfile text
+// box, with title "HELP" and automatic size. Set at start-up by
+// tvl_install_hooks (front/hooks.h); while null, HELPFILE does nothing.
 using tvl_helpfile_fn = int (*)(const char *title, const char *file, int height, int width);
-extern tvl_helpfile_fn tvl_helpfile_box;
+extern tvl_helpfile_fn tvl_helpfile_hook;
 
 // --- Pure pieces, exposed for tests -------------------------------------
 

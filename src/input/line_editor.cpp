@@ -5,7 +5,7 @@
 #include <cstring>
 #include <curses.h>
 
-#include "front/settings.h"
+#include "base/settings.h"
 #include "input/actions.h"
 #include "screen/text.h"
 

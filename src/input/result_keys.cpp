@@ -1,9 +1,9 @@
 // Which keys end a box, with which exit code, and which button an exit code
 // belongs to.
-#include "config/trace.h"
-#include "front/settings.h"
+#include "base/exit.h"
+#include "base/settings.h"
+#include "base/trace.h"
 #include "input/bindings.h"
-#include "screen/exit.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <curses.h>
 
-#include "front/settings.h"
+#include "base/settings.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <vector>
 
-#include "front/settings.h"
-#include "screen/exit.h"
+#include "base/exit.h"
+#include "base/settings.h"
 #include "screen/text.h"
 
 namespace {

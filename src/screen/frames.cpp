@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <curses.h>
 
-#include "front/settings.h"
-#include "input/mouse.h"
+#include "base/settings.h"
 #include "screen/colors.h"
+#include "screen/mouse_regions.h"
 #include "screen/text.h"
 #include "screen/windows.h"
 

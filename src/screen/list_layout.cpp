@@ -1,12 +1,12 @@
-// Measuring and printing helpers shared by the list boxes.
+#include "screen/list_layout.h"
+
 #include <algorithm>
 #include <cstring>
 #include <curses.h>
 
-#include "front/settings.h"
+#include "base/settings.h"
 #include "screen/colors.h"
 #include "screen/list_item.h"
-#include "screen/sizing.h"
 #include "screen/text.h"
 #include "screen/windows.h"
 

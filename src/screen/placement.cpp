@@ -1,8 +1,8 @@
 // Where boxes go on the screen and whether they fit.
 #include <algorithm>
 
-#include "front/settings.h"
-#include "screen/exit.h"
+#include "base/exit.h"
+#include "base/settings.h"
 #include "screen/windows.h"
 
 int tvl_screen_lines() { return LINES > 0 ? LINES : tavlet_state.screen_height; }

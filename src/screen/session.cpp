@@ -9,16 +9,19 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "config/rc.h"
-#include "front/settings.h"
+#include "base/exit.h"
+#include "base/numbers.h"
+#include "base/settings.h"
+#include "base/strings.h"
 #include "screen/colors.h"
-#include "screen/exit.h"
 #include "screen/text.h"
 #include "screen/windows.h"
 
 // Last: its capability macros (lines, columns, ...) would clash with names
 // in the headers above.
 #include <term.h>
+
+tvl_configuration_hook tvl_read_configuration_hook = nullptr;
 
 namespace {
 
@@ -175,7 +178,8 @@ void init_tavlet(FILE *key_stream, FILE *answer_stream) {
     tavlet_state.use_colors = true;
     tavlet_state.use_shadow = true;
 
-    if (!tvl_parse_rc()) tvl_fatal("init_tavlet: tvl_parse_rc");
+    if (tvl_read_configuration_hook != nullptr && !tvl_read_configuration_hook())
+        tvl_fatal("init_tavlet: tvl_parse_rc");
 
     tavlet_state.pipe_input = stdin;
     if (tavlet_state.input != stdin)

@@ -4,9 +4,15 @@
 
 #include <cstdio>
 
-// Starts the session: keyboard and screen streams, curses, colours, and a
-// screen filled with the screen colour. Called once, before the first box.
+// Starts the session: keyboard and screen streams, the configuration file,
+// curses, colours, and a screen filled with the screen colour. Called once,
+// before the first box.
 void init_tavlet(FILE *key_stream, FILE *answer_stream);
+// Hook that reads the configuration file as the session starts; false for
+// a bad file, which is fatal. Set at start-up by tvl_install_hooks
+// (front/hooks.h); while null, no file is read.
+using tvl_configuration_hook = bool (*)();
+extern tvl_configuration_hook tvl_read_configuration_hook;
 // Ends the curses session (the state mark is cleared first).
 void tvl_end_session();
 // The same without flushing standard output, for a process that ends by a

@@ -1,6 +1,6 @@
 #include "screen/shadows.h"
 
-#include "front/settings.h"
+#include "base/settings.h"
 #include "screen/colors.h"
 #include "screen/windows.h"
 

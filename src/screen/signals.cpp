@@ -3,7 +3,7 @@
 #include <csignal>
 #include <unistd.h>
 
-#include "front/settings.h"
+#include "base/settings.h"
 #include "screen/session.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
-#include "config/trace.h"
-#include "front/settings.h"
-#include "screen/exit.h"
+#include "base/exit.h"
+#include "base/settings.h"
+#include "base/trace.h"
 #include "screen/text.h"
 #include "screen/windows.h"
 

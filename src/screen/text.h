@@ -145,6 +145,3 @@ void tvl_tabs_to_blanks(char *text);
 // percentage when paging; returns the largest useful offset.
 int tvl_text_scrolled(_win_st *window, const char *text, int offset, int height, int width,
                       bool paging);
-// Applies a scrolling action to *offset (0 ... last). Returns 0 for a
-// scrolling action (whether or not it moved), -1 for any other action.
-int tvl_scroll_key(int action, int last, int page, bool *changed, int *offset);

@@ -17,8 +17,8 @@
 #include <map>
 #include <new>
 
-#include "front/settings.h"
-#include "screen/exit.h"
+#include "base/exit.h"
+#include "base/settings.h"
 #include "screen/text.h"
 
 namespace {

@@ -6,7 +6,7 @@
 // backslash-n in the text asks for a line break instead.
 #include <cstring>
 
-#include "front/settings.h"
+#include "base/settings.h"
 #include "screen/text.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <curses.h>
 
-#include "front/settings.h"
+#include "base/settings.h"
 #include "screen/colors.h"
 #include "screen/text.h"
 #include "screen/windows.h"

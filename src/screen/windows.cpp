@@ -2,13 +2,19 @@
 
 #include <new>
 
-#include "config/trace.h"
-#include "front/settings.h"
-#include "input/bindings.h"
-#include "screen/exit.h"
+#include "base/exit.h"
+#include "base/settings.h"
+#include "base/trace.h"
 #include "screen/shadows.h"
+#include "screen/trace_window.h"
+
+tvl_window_hook tvl_window_deleted_hook = nullptr;
 
 namespace {
+
+void forget_window(WINDOW *window) {
+    if (tvl_window_deleted_hook != nullptr) tvl_window_deleted_hook(window);
+}
 
 void touch_and_queue(WINDOW *window) {
     touchwin(window);
@@ -43,7 +49,7 @@ void destroy_subwindows_of(WINDOW *parent) {
         *link = rec->next;
         // A later window may get the same address: its bindings must not
         // match this one's.
-        tvl_unbind_window(rec->window);
+        forget_window(rec->window);
         delwin(rec->window);
         delete rec;
     }
@@ -112,7 +118,7 @@ void tvl_window_destroy(WINDOW *window) {
     if (rec != nullptr && tavlet_state.windows != nullptr && rec->shadow_parent != nullptr)
         tvl_erase_shadow(rec->shadow_parent, window);
     destroy_subwindows_of(window);
-    tvl_unbind_window(window);
+    forget_window(window);
     delwin(window);
     delete rec;
     // Once the session has ended (a fatal error drops the boxes after it),

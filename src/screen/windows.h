@@ -36,6 +36,12 @@ WINDOW *tvl_subwindow_in(WINDOW *parent, int height, int width, int y, int x);
 void tvl_window_close(WINDOW *window);
 // Deletes a box window, its sub-windows and its shadow.
 void tvl_window_destroy(WINDOW *window);
+// Hook called with every window the registry deletes, before curses frees
+// it: the layers above drop what they keep for it (the key bindings, as a
+// later window may get the same address). Set at start-up by
+// tvl_install_hooks (front/hooks.h); null: nothing is dropped.
+using tvl_window_hook = void (*)(WINDOW *window);
+extern tvl_window_hook tvl_window_deleted_hook;
 // The record of a box window or sub-window; null when unregistered.
 tvl_registered_window *tvl_window_lookup(WINDOW *window);
 // The parent recorded for a sub-window; null when none.

@@ -10,13 +10,13 @@
 #include <sstream>
 #include <string>
 
+#include "base/exit.h"
 #include "config/rc.h"
 #include "front/box_table.h"
 #include "front/options.h"
 #include "input/actions.h"
 #include "input/bindings.h"
 #include "screen/colors.h"
-#include "screen/exit.h"
 
 namespace {
 

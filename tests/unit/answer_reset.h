@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "front/settings.h"
+#include "base/settings.h"
 #include "settings_reset.h"
 
 class answer_reset : public settings_reset {

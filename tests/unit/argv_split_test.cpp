@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "front/argv_split.h"
+#include "base/argv_split.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "front/settings.h"
+#include "base/settings.h"
 #include "input/bindings.h"
 #include "screen/colors.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "base/settings.h"
 #include "boxes/buttons.h"
-#include "front/settings.h"
 
 namespace {
 

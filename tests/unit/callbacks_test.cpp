@@ -10,7 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "front/settings.h"
+#include "base/settings.h"
 #include "input/callbacks.h"
 #include "settings_reset.h"
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "base/exit.h"
+#include "base/settings.h"
 #include "boxes/checklist.h"
-#include "front/settings.h"
-#include "screen/exit.h"
 #include "screen/list_item.h"
 #include "answer_reset.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "base/settings.h"
 #include "curses_screen.h"
-#include "front/settings.h"
 #include "screen/colors.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "base/settings.h"
 #include "boxes/items.h"
-#include "front/settings.h"
 #include "screen/columns.h"
 
 namespace {

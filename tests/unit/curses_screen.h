@@ -7,7 +7,7 @@
 #include <curses.h>
 #include <string>
 
-#include "front/settings.h"
+#include "base/settings.h"
 #include "screen/colors.h"
 #include "screen/windows.h"
 

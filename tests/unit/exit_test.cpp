@@ -2,7 +2,8 @@
 
 #include <cstdlib>
 
-#include "screen/exit.h"
+#include "base/exit.h"
+#include "base/numbers.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "base/exit.h"
+#include "base/settings.h"
 #include "boxes/form.h"
 #include "boxes/items.h"
-#include "front/settings.h"
 #include "input/keys.h"
-#include "screen/exit.h"
-#include "screen/sizing.h"
+#include "screen/list_layout.h"
 #include "settings_reset.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "base/settings.h"
 #include "curses_screen.h"
-#include "front/settings.h"
 #include "input/mouse.h"
 #include "screen/colors.h"
 #include "screen/windows.h"

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "base/strings.h"
 #include "boxes/gauge.h"
 #include "boxes/mixedgauge.h"
-#include "screen/exit.h"
 #include "settings_reset.h"
 
 namespace {

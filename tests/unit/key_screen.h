@@ -8,7 +8,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "front/settings.h"
+#include "base/settings.h"
 #include "input/bindings.h"
 #include "input/mouse.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "front/settings.h"
+#include "base/settings.h"
 #include "input/callbacks.h"
 #include "input/keys.h"
 #include "key_screen.h"

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <string>
 
+#include "base/settings.h"
 #include "curses_screen.h"
-#include "front/settings.h"
 #include "input/actions.h"
 #include "input/line_editor.h"
 

@@ -8,8 +8,8 @@
 #include <cstring>
 #include <string>
 
+#include "base/settings.h"
 #include "curses_screen.h"
-#include "front/settings.h"
 #include "input/actions.h"
 #include "input/line_editor.h"
 #include "screen/text.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "front/settings.h"
+#include "base/settings.h"
 #include "input/keys.h"
 #include "input/mouse.h"
 #include "key_screen.h"

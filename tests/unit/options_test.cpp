@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "base/settings.h"
 #include "front/options.h"
-#include "front/settings.h"
 
 namespace {
 

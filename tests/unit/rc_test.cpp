@@ -8,10 +8,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "base/settings.h"
 #include "bindings_reset.h"
 #include "temp_files.h"
 #include "config/rc.h"
-#include "front/settings.h"
 #include "screen/colors.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "base/exit.h"
 #include "bindings_reset.h"
 #include "input/bindings.h"
-#include "screen/exit.h"
 
 namespace {
 

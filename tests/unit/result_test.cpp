@@ -6,8 +6,8 @@
 #include <string>
 #include <unistd.h>
 
-#include "front/result.h"
-#include "front/settings.h"
+#include "base/result.h"
+#include "base/settings.h"
 #include "temp_files.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <unistd.h>
 
+#include "base/settings.h"
 #include "curses_screen.h"
-#include "front/settings.h"
 #include "screen/session.h"
 
 #include <term.h>

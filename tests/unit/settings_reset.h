@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "front/settings.h"
+#include "base/settings.h"
 
 class settings_reset : public ::testing::Test {
 protected:

@@ -3,8 +3,8 @@
 #include <set>
 #include <utility>
 
+#include "base/settings.h"
 #include "curses_screen.h"
-#include "front/settings.h"
 #include "screen/colors.h"
 #include "screen/windows.h"
 

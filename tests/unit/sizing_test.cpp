@@ -11,6 +11,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include "screen/list_layout.h"
 #include "settings_reset.h"
 #include "temp_files.h"
 #include "screen/list_item.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "screen/list_item.h"
-#include "screen/sizing.h"
+#include "screen/list_layout.h"
 #include "screen/text.h"
 #include "settings_reset.h"
 

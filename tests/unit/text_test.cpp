@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "settings_reset.h"
 #include "input/actions.h"
+#include "input/scroll_keys.h"
 #include "screen/text.h"
+#include "settings_reset.h"
 
 namespace {
 

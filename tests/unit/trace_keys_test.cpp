@@ -3,9 +3,10 @@
 #include <cstdio>
 #include <string>
 
-#include "config/trace.h"
-#include "front/settings.h"
+#include "base/settings.h"
+#include "base/trace.h"
 #include "input/actions.h"
+#include "input/trace_keys.h"
 #include "key_screen.h"
 
 namespace {

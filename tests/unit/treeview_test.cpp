@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "base/exit.h"
+#include "base/settings.h"
 #include "boxes/treeview.h"
-#include "front/settings.h"
-#include "screen/exit.h"
 #include "screen/list_item.h"
 #include "answer_reset.h"
 

@@ -6,11 +6,12 @@
 #include <string>
 #include <unistd.h>
 
-#include "config/trace.h"
+#include "base/settings.h"
+#include "base/trace.h"
 #include "curses_screen.h"
 #include "temp_files.h"
-#include "front/settings.h"
 #include "input/bindings.h"
+#include "screen/trace_window.h"
 #include "screen/windows.h"
 
 namespace {

@@ -118,3 +118,8 @@ struct tavlet_state_t {
 
 extern tavlet_vars_t tavlet_vars;
 extern tavlet_state_t tavlet_state;
+
+// A copy of tavlet_vars, and putting one back; the answer text (its buffer,
+// room and length) is the current box's and stays as it is.
+void tvl_save_vars(tavlet_vars_t *copy);
+void tvl_restore_vars(const tavlet_vars_t *copy);

@@ -1,10 +1,10 @@
-#include "front/argv_split.h"
+#include "base/argv_split.h"
 
 #include <cstdlib>
 #include <cstring>
 
-#include "config/trace.h"
-#include "screen/exit.h"
+#include "base/exit.h"
+#include "base/trace.h"
 
 namespace {
 

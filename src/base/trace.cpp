@@ -1,11 +1,11 @@
-#include "config/trace.h"
+#include "base/trace.h"
 
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 
-#include "front/settings.h"
-#include "front/version.h"
+#include "base/settings.h"
+#include "base/version.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-// Exit codes, the process exit with its environment overrides, fatal errors
-// and the small helpers every part shares.
+// Exit codes, the process exit with its environment overrides, and fatal
+// errors.
 #pragma once
 
 enum tvl_exit_code {
@@ -29,21 +29,19 @@ int tvl_mapped_status(int status);
 // message on standard error.
 [[noreturn]] void tvl_exit(int status);
 [[noreturn]] void tvl_fatal(const char *format, ...) __attribute__((format(printf, 1, 2)));
+
+// Hooks of the fatal path into the layers above, set at start-up by
+// tvl_install_hooks (front/hooks.h); a null hook is skipped.
+using tvl_fatal_hook = void (*)();
+// Before the message is written: gives the terminal back to the shell, or
+// to the background boxes that go on after the error.
+extern tvl_fatal_hook tvl_fatal_restore_terminal_hook;
+// After the message: hands the background boxes to a detached worker, and
+// ends the session a worker still has.
+extern tvl_fatal_hook tvl_fatal_end_background_hook;
 // A write to the answer stream has just failed (errno tells why): fatal,
 // the reason reported once.
 [[noreturn]] void tvl_output_failed();
-
-// The variable's value from its first non-blank character; null when unset,
-// empty or only white space.
-const char *tvl_env_text(const char *name);
-// True with the value when the variable holds a whole integer (sign, then
-// decimal, 0x hexadecimal or leading-0 octal).
-bool tvl_env_number(const char *name, int *value);
-// The number itself, 0 when unset or not a whole integer.
-int tvl_env_number(const char *name);
-
-// Heap copy of text (null for null); allocation failure is fatal.
-char *tvl_strclone(const char *text);
 
 // Installs the handler that turns allocation failure in standard containers
 // into the fatal "cannot allocate memory in <where>" message.
@@ -60,8 +58,3 @@ public:
 private:
     const char *previous_;
 };
-
-// Whole-word integer conversion with base prefixes, as used by options and
-// the environment. Returns false when the text is empty, partly converted or
-// out of int range.
-bool tvl_parse_int(const char *text, int base, int *value);

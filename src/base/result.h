@@ -5,9 +5,6 @@
 
 #include <cstddef>
 
-struct tvl_list_item;
-struct tvl_formitem;
-
 // Texts whose size with terminator stays below this stay in the fixed buffer.
 constexpr unsigned tvl_result_threshold = 2048;
 
@@ -24,8 +21,9 @@ void tvl_add_string(const char *text);
 bool tvl_need_separator();
 void tvl_add_separator();
 
-// The Help button in a list or form: appends "HELP " and gives the text to
-// append next (help text or tag); the code becomes ITEM_HELP when the item's
-// help text is reported.
-void tvl_add_help_listitem(int *result, const char **text, const tvl_list_item *item);
-void tvl_add_help_formitem(int *result, const char **text, const tvl_formitem *item);
+// The Help button in a list or form, on the item with this tag and help
+// text: appends "HELP " and gives the text to append next (help text or
+// tag); the code becomes ITEM_HELP when the item's help text is reported.
+// The item records call it through tvl_add_help_listitem and
+// tvl_add_help_formitem (boxes/items.h).
+void tvl_add_help_item(int *result, const char **text, const char *tag, const char *help);

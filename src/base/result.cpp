@@ -1,12 +1,11 @@
-#include "front/result.h"
+#include "base/result.h"
 
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
-#include "boxes/items.h"
-#include "front/settings.h"
-#include "screen/exit.h"
+#include "base/exit.h"
+#include "base/settings.h"
 
 namespace {
 
@@ -162,9 +161,7 @@ void tvl_add_separator() {
         tvl_add_result(tavlet_vars.separate_output ? "\n" : " ");
 }
 
-namespace {
-
-void add_help(int *result, const char **text, const char *tag, const char *help) {
+void tvl_add_help_item(int *result, const char **text, const char *tag, const char *help) {
     tvl_add_result("HELP ");
     if (tavlet_vars.item_help && help != nullptr && *help != '\0') {
         *text = tavlet_vars.help_tags ? tag : help;
@@ -172,14 +169,4 @@ void add_help(int *result, const char **text, const char *tag, const char *help)
     } else {
         *text = tag;
     }
-}
-
-}  // namespace
-
-void tvl_add_help_listitem(int *result, const char **text, const tvl_list_item *item) {
-    add_help(result, text, item->name, item->help);
-}
-
-void tvl_add_help_formitem(int *result, const char **text, const tvl_formitem *item) {
-    add_help(result, text, item->name, item->help);
 }

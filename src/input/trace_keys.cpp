@@ -1,7 +1,9 @@
+#include "input/trace_keys.h"
+
 #include <curses.h>
 
-#include "config/trace.h"
-#include "front/settings.h"
+#include "base/settings.h"
+#include "base/trace.h"
 #include "input/actions.h"
 #include "input/bindings.h"
 #include "screen/text.h"

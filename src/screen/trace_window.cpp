@@ -1,9 +1,11 @@
 // The trace's picture of a box window: one text row per window row.
+#include "screen/trace_window.h"
+
 #include <cstring>
 #include <curses.h>
 
-#include "config/trace.h"
-#include "front/settings.h"
+#include "base/settings.h"
+#include "base/trace.h"
 #include "screen/text.h"
 #include "screen/windows.h"
 

@@ -1,8 +1,6 @@
-#include "screen/exit.h"
+#include "base/exit.h"
 
-#include <cctype>
 #include <cerrno>
-#include <climits>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -10,10 +8,9 @@
 #include <new>
 #include <unistd.h>
 
-#include "config/trace.h"
-#include "front/settings.h"
-#include "input/callbacks.h"
-#include "screen/session.h"
+#include "base/numbers.h"
+#include "base/settings.h"
+#include "base/trace.h"
 
 namespace {
 
@@ -98,6 +95,9 @@ void on_allocation_failure() { tvl_fatal("cannot allocate memory in %s", new_han
 
 }  // namespace
 
+tvl_fatal_hook tvl_fatal_restore_terminal_hook = nullptr;
+tvl_fatal_hook tvl_fatal_end_background_hook = nullptr;
+
 const char *tvl_exitcode_name(int code) {
     for (const auto &row : exit_names)
         if (row.code == code) return row.name;
@@ -146,15 +146,14 @@ void tvl_fatal(const char *format, ...) {
     // The terminal is restored before the message. Background boxes that
     // go on after the error keep the screen; the terminal goes back to the
     // shell's modes for them, as at the end of a run.
-    if (tavlet_state.screen_initialized && !tvl_hand_terminal_to_background()) tvl_end_session();
+    if (tvl_fatal_restore_terminal_hook != nullptr) tvl_fatal_restore_terminal_hook();
     report(message);
     // One trace line per error, also for messages without their own newline.
     size_t length = strlen(message);
     tvl_trace_msg("## Error: %s%s", message, length > 0 && message[length - 1] == '\n' ? "" : "\n");
-    tvl_detach_background(TVL_ERROR, true);
     // A detached worker, whose fatal error ends it, or whose background
     // boxes have ended after this one's error, still has the session.
-    tvl_end_if_started();
+    if (tvl_fatal_end_background_hook != nullptr) tvl_fatal_end_background_hook();
     fflush(stderr);
     fflush(stdout);
     tvl_exit(strcmp(format, "timeout") == 0 ? TVL_TIMEOUT : TVL_ERROR);
@@ -164,45 +163,6 @@ void tvl_output_failed() {
     const int error = errno;
     output_failure_reported = true;
     tvl_fatal("%s", output_failure(error));
-}
-
-const char *tvl_env_text(const char *name) {
-    const char *value = getenv(name);
-    if (value == nullptr) return nullptr;
-    while (*value != '\0' && isspace(static_cast<unsigned char>(*value))) ++value;
-    return *value == '\0' ? nullptr : value;
-}
-
-bool tvl_parse_int(const char *text, int base, int *value) {
-    // The whole word must be the number: no leading blanks either.
-    if (text == nullptr || *text == '\0' || isspace(static_cast<unsigned char>(*text))) return false;
-    char *end = nullptr;
-    errno = 0;
-    long long number = strtoll(text, &end, base);
-    if (end == text || *end != '\0' || errno == ERANGE || number < INT_MIN || number > INT_MAX)
-        return false;
-    *value = static_cast<int>(number);
-    return true;
-}
-
-bool tvl_env_number(const char *name, int *value) {
-    const char *text = getenv(name);
-    int number;
-    if (!tvl_parse_int(text, 0, &number)) return false;
-    *value = number;
-    return true;
-}
-
-int tvl_env_number(const char *name) {
-    int value = 0;
-    return tvl_env_number(name, &value) ? value : 0;
-}
-
-char *tvl_strclone(const char *text) {
-    if (text == nullptr) return nullptr;
-    char *copy = strdup(text);
-    if (copy == nullptr) tvl_fatal("cannot allocate memory in tvl_strclone");
-    return copy;
 }
 
 void tvl_install_new_handler(const char *where) {

@@ -1,5 +1,7 @@
 // The trace file written with --trace: what the program parsed, set, drew
-// and read. Every call does nothing while no trace file is open.
+// and read. Every call does nothing while no trace file is open. The layers
+// above add their own entries: windows (screen/trace_window.h) and keys
+// (input/trace_keys.h).
 #pragma once
 
 #include <cstdarg>
@@ -15,8 +17,3 @@ void tvl_trace_vmsg(const char *format, va_list args) __attribute__((format(prin
 // "#%14s = text", continuation lines "#+" and 13 blanks; null shows "<NULL>".
 void tvl_trace_2s(const char *name, const char *text);
 void tvl_trace_2n(const char *name, int number);
-// Dump of the box window holding this window: its cells as text.
-void tvl_trace_win(struct _win_st *window);
-// A key the reader read, after the bindings mapped it; a run of empty reads
-// is written once and then counted.
-void tvl_trace_chr(int key, int fkey);

@@ -1,0 +1,5 @@
+// String helpers every layer shares.
+#pragma once
+
+// Heap copy of text (null for null); allocation failure is fatal.
+char *tvl_strclone(const char *text);

@@ -1,4 +1,0 @@
-#include "front/settings.h"
-
-tavlet_vars_t tavlet_vars;
-tavlet_state_t tavlet_state;
