@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <curses.h>
 
+#include "boxes/box_loop.h"
 #include "boxes/buttons.h"
 #include "boxes/gauge.h"
 #include "config/trace.h"
@@ -121,6 +122,7 @@ int tvl_pause(const char *title, const char *text, int height, int width, int se
     int result = -2;
 
     pause_layout layout = lay_out(title, text, height, width, labels);
+    tvl_box_window owner(&layout.window);
     draw(layout, title, labels, button, left, total);
     tvl_trace_win(layout.window);
     for (;;) {
@@ -154,9 +156,8 @@ int tvl_pause(const char *title, const char *text, int height, int width, int se
                 result = tvl_ok_buttoncode(button);
                 break;
             case KEY_RESIZE:
-                tvl_after_resize(layout.window);
+                tvl_box_resize(layout.window);
                 free(layout.text);
-                tvl_reset_screen(layout.window);
                 layout = lay_out(title, text, height, width, labels);
                 draw(layout, title, labels, button, left, total);
                 break;
@@ -174,11 +175,8 @@ int tvl_pause(const char *title, const char *text, int height, int width, int se
     }
     if (result == -2) result = TVL_OK;
 
-    if (tavlet_vars.last_key) ++tavlet_state.output_count;
-    tvl_add_last_key(0);
     curs_set(1);
-    tvl_mouse_clear();
-    tvl_window_close(layout.window);
+    owner.end(tvl_last_key_use::own_answer);
     free(layout.text);
     tavlet_vars.timeout = saved_timeout;
     tavlet_vars.pause_secs = saved_pause_secs;
