@@ -7,6 +7,7 @@
 #include <cstring>
 #include <curses.h>
 
+#include "boxes/box_loop.h"
 #include "boxes/buttons.h"
 #include "boxes/gauge.h"
 #include "config/trace.h"
@@ -167,57 +168,61 @@ int tvl_range_moved(int value, long long delta, int min, int max) {
     return static_cast<int>(std::clamp(moved, static_cast<long long>(min), static_cast<long long>(max)));
 }
 
-// The number is changed by steps, by the slider's pages, by jumps to either
-// end, or digit by digit; whatever button ends the box, the number is its
-// answer.
-int tavlet_rangebox(const char *title, const char *text, int height, int width, int min, int max, int value) {
-    const char **labels = tvl_ok_labels();
-    ++tavlet_state.output_count;
-    tvl_trace_msg("# rangebox args:\n");
-    tvl_trace_2s("title", title);
-    tvl_trace_2s("message", text);
-    tvl_trace_2n("height", height);
-    tvl_trace_2n("width", width);
-    tvl_trace_2n("minval", min);
-    tvl_trace_2n("maxval", max);
-    tvl_trace_2n("default", value);
+namespace {
 
-    if (max < min) max = min;
-    value = std::clamp(value, min, max);
+// The state of the box while it reads keys.
+struct range_box {
+    const char *title;
+    const char *text;
+    int height;
+    int width;
+    const char **labels;
+    int min;
+    int max;
+    int value;
+    range_layout layout;
     int focus = tvl_default_button();  // negative: a digit of the number, -digits the leftmost
-    int result = -2;
-
-    range_layout layout = lay_out(title, text, height, width, labels, min, max);
-    const int digits = layout.digits;
     bool redraw = true;
-    while (result == -2) {
+
+    WINDOW *window() const { return layout.window; }
+    int *button_focus() { return &focus; }
+
+    void before_key() {
         if (redraw) {
             draw_slider(layout, value, min, max);
             redraw = false;
         }
         tvl_draw_buttons(layout.window, layout.height - 2, 0, labels, std::max(focus, 0), false, layout.width);
-        if (focus < 0) wmove(layout.window, slider_row(layout), number_column(layout) + focus + digits);
-        int fkey = 0;
-        int key = tvl_mouse_getc(layout.window, &fkey);
-        int code;
-        if (tvl_result_key(key, fkey, &code) && !tvl_button_key(code, &focus, &key, &fkey)) {
-            result = code;
-            break;
+        if (focus < 0) wmove(layout.window, slider_row(layout), number_column(layout) + focus + layout.digits);
+    }
+
+    void relayout() {
+        free(layout.text);
+        layout = lay_out(title, text, height, width, labels, min, max);
+        redraw = true;
+    }
+
+    // A letter picks a button; with a digit focused, a digit changes it.
+    tvl_box_result on_character(int key) {
+        const int chosen = tvl_char_to_button(labels);
+        if (chosen >= 0) return tvl_box_ends(tvl_ok_buttoncode(chosen));
+        const int digits = layout.digits;
+        if (focus < 0 && key >= '0' && key <= '9') {
+            const int typed = tvl_range_type_digit(value, digits, focus + digits, static_cast<char>(key), min, max);
+            redraw = typed != value;
+            value = typed;
+        } else if (key > 0) {
+            beep();
         }
-        if (fkey == 0) {
-            const int chosen = tvl_char_to_button(labels);
-            if (chosen >= 0) {
-                result = tvl_ok_buttoncode(chosen);
-            } else if (focus < 0 && key >= '0' && key <= '9') {
-                const int typed = tvl_range_type_digit(value, digits, focus + digits, static_cast<char>(key), min, max);
-                redraw = typed != value;
-                value = typed;
-            } else if (key > 0) {
-                beep();
-            }
-            continue;
-        }
+        return tvl_box_running;
+    }
+
+    tvl_box_result on_key(const tvl_box_key &in) {
+        const int key = in.key;
+        if (in.fkey == 0) return on_character(key);
+        const int digits = layout.digits;
         const int before = value;
+        tvl_box_result result = tvl_box_running;
         switch (key) {
         case TVLK_ITEM_NEXT:
         case TVLK_ITEM_PREV: {
@@ -245,39 +250,57 @@ int tavlet_rangebox(const char *title, const char *text, int height, int width, 
             break;
         case TVLK_ENTER:
         case TVLK_TOGGLE:
-            if (tavlet_vars.no_ok) {
-                result = TVL_OK;
-                break;
-            }
+            if (tavlet_vars.no_ok) return tvl_box_ends(TVL_OK);
             [[fallthrough]];
         case TVLK_LEAVE:
-            result = tvl_ok_buttoncode(std::max(focus, 0));
-            break;
-        case KEY_RESIZE:
-            tvl_after_resize(layout.window);
-            free(layout.text);
-            tvl_reset_screen(layout.window);
-            layout = lay_out(title, text, height, width, labels, min, max);
-            redraw = true;
-            break;
+            return tvl_box_ends(tvl_ok_buttoncode(std::max(focus, 0)));
         default:
             if (key == TVL_MOUSE_BASE + slider_click) {
                 focus = -digits;
             } else if (key >= TVL_MOUSE_BASE) {
-                result = tvl_ok_buttoncode(key - TVL_MOUSE_BASE);
-                if (result < 0) result = TVL_OK;
+                const int code = tvl_ok_buttoncode(key - TVL_MOUSE_BASE);
+                result = tvl_box_ends(code < 0 ? TVL_OK : code);
             }
             break;
         }
         if (value != before) redraw = true;
+        return result;
     }
+};
+
+void trace_arguments(const char *title, const char *text, int height, int width, int min, int max,
+                     int value) {
+    tvl_trace_msg("# rangebox args:\n");
+    tvl_trace_2s("title", title);
+    tvl_trace_2s("message", text);
+    tvl_trace_2n("height", height);
+    tvl_trace_2n("width", width);
+    tvl_trace_2n("minval", min);
+    tvl_trace_2n("maxval", max);
+    tvl_trace_2n("default", value);
+}
+
+}  // namespace
+
+// The number is changed by steps, by the slider's pages, by jumps to either
+// end, or digit by digit; whatever button ends the box, the number is its
+// answer.
+int tavlet_rangebox(const char *title, const char *text, int height, int width, int min, int max, int value) {
+    const char **labels = tvl_ok_labels();
+    ++tavlet_state.output_count;
+    trace_arguments(title, text, height, width, min, max, value);
+
+    if (max < min) max = min;
+    value = std::clamp(value, min, max);
+    range_box box{title, text, height, width, labels, min, max, value,
+                  lay_out(title, text, height, width, labels, min, max)};
+    tvl_box_window owner(&box.layout.window);
+    const int result = tvl_box_loop(box);
 
     char number[number_size];
-    snprintf(number, sizeof number, "%d", value);
+    snprintf(number, sizeof number, "%d", box.value);
     tvl_add_result(number);
-    tvl_add_last_key(0);
-    tvl_window_close(layout.window);
-    tvl_mouse_clear();
-    free(layout.text);
+    owner.end(tvl_last_key_use::after_answer);
+    free(box.layout.text);
     return result;
 }
