@@ -25,8 +25,7 @@ void tvl_box_resize(WINDOW *window) {
     tvl_reset_screen(window);
 }
 
-void tvl_box_window::end(tvl_last_key_use use) {
-    if (slot_ == nullptr) return;
+void tvl_box_add_last_key(tvl_last_key_use use) {
     switch (use) {
     case tvl_last_key_use::none:
         break;
@@ -43,6 +42,11 @@ void tvl_box_window::end(tvl_last_key_use use) {
         tvl_add_last_key(-1);
         break;
     }
+}
+
+void tvl_box_window::end(tvl_last_key_use use) {
+    if (slot_ == nullptr) return;
+    tvl_box_add_last_key(use);
     if (*slot_ != nullptr) tvl_window_close(*slot_);
     *slot_ = nullptr;
     tvl_mouse_clear();

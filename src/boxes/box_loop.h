@@ -41,6 +41,7 @@ enum class tvl_last_key_use {
     after_answer,   // after the answer, behind a separator when one is needed
     then_separator  // followed by a separator
 };
+void tvl_box_add_last_key(tvl_last_key_use use);
 
 // Owns the window a box keeps in *slot, whichever window that is after
 // relayouts: end() (or leaving the scope) drops the mouse regions and closes

@@ -8,6 +8,7 @@
 #include <curses.h>
 #include <unistd.h>
 
+#include "boxes/box_loop.h"
 #include "boxes/buttons.h"
 #include "boxes/command_pipe.h"
 #include "boxes/fd_reader.h"
@@ -176,9 +177,8 @@ void paint(progress_record &p, int *shown) {
 }
 
 void relayout(progress_record &p, const char *title, const char *text) {
-    tvl_after_resize(p.box);
+    tvl_box_resize(p.box);
     free(p.prompt);
-    tvl_reset_screen(p.box);
     lay_out(p, title, text);
 }
 
@@ -344,8 +344,7 @@ int wait_for_button(progress_record &p, const char *title, const char *text, int
             break;
         }
     }
-    if (tavlet_vars.last_key) ++tavlet_state.output_count;
-    tvl_add_last_key(0);
+    tvl_box_add_last_key(tvl_last_key_use::own_answer);
     tvl_mouse_clear();
     tvl_unbind_window(p.box);
     tavlet_vars.no_cancel = no_cancel;

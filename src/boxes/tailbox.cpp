@@ -6,6 +6,7 @@
 #include <curses.h>
 #include <sys/stat.h>
 
+#include "boxes/box_loop.h"
 #include "boxes/buttons.h"
 #include "boxes/tailbox_file.h"
 #include "boxes/textbox_file.h"
@@ -247,8 +248,7 @@ int tavlet_tailbox(const char *title, const char *file, int height, int width, i
         if (slot == nullptr) break;
         if (fkey != 0 && key == KEY_RESIZE) {
             WINDOW *old = obj->callback.window;
-            tvl_after_resize(old);
-            tvl_reset_screen(old);
+            tvl_box_resize(old);
             // Gone with the old window: a fatal error while laying out again
             // must not close them a second time.
             obj->callback.window = nullptr;
