@@ -67,7 +67,9 @@ class tvl_box_window {
 //   WINDOW *window()               the window keys are read from
 //   int *button_focus()            the focused button for result keys
 //   tvl_box_result on_key(const tvl_box_key &)
-//   void relayout()                after the resize step dropped the window
+//   void relayout()                after the resize step dropped the window;
+//                                  it may return a tvl_box_result instead,
+//                                  to end the box when the new layout fails
 // and optionally void before_key(), run before each key is read, and
 // WINDOW *key_window(), where keys are read when not from window().
 template <typename Box>
@@ -81,7 +83,12 @@ int tvl_box_loop(Box &box) {
         if (tvl_box_read_key(reader, box.button_focus(), &key, &result)) return result.exit_code;
         if (key.is_function(KEY_RESIZE)) {
             tvl_box_resize(box.window());
-            box.relayout();
+            if constexpr (requires { box.relayout().ended; }) {
+                result = box.relayout();
+                if (result.ended) return result.exit_code;
+            } else {
+                box.relayout();
+            }
             continue;
         }
         result = box.on_key(key);
