@@ -12,7 +12,7 @@ bool tvl_box_read_key(WINDOW *window, int *button, tvl_box_key *key, tvl_box_res
     key->pressed = false;
     int code;
     if (!tvl_result_key(key->key, key->fkey, &code)) return false;
-    if (tvl_button_key(code, button, &key->key, &key->fkey)) {
+    if (button != nullptr && tvl_button_key(code, button, &key->key, &key->fkey)) {
         key->pressed = true;
         return false;
     }

@@ -26,8 +26,9 @@ struct tvl_box_key {
 };
 
 // Reads one key from `window`. A result key either ends the box (the exit
-// code in *ended) or, when a shown button answers with its code, focuses
-// that button in *button and comes back as its press.
+// code in *ended) or, when `button` is given and a shown button answers
+// with its code, focuses that button in *button and comes back as its
+// press.
 bool tvl_box_read_key(WINDOW *window, int *button, tvl_box_key *key, tvl_box_result *ended);
 
 // The resize step: the burst of resize keys swallowed and the screen cleared
@@ -65,7 +66,8 @@ class tvl_box_window {
 
 // The loop. Box is the box's state record, with
 //   WINDOW *window()               the window keys are read from
-//   int *button_focus()            the focused button for result keys
+//   int *button_focus()            the focused button a result key may
+//                                  press; without it result keys end the box
 //   tvl_box_result on_key(const tvl_box_key &)
 //   void relayout()                after the resize step dropped the window;
 //                                  it may return a tvl_box_result instead,
@@ -78,9 +80,11 @@ int tvl_box_loop(Box &box) {
         if constexpr (requires { box.before_key(); }) box.before_key();
         WINDOW *reader = box.window();
         if constexpr (requires { box.key_window(); }) reader = box.key_window();
+        int *button = nullptr;
+        if constexpr (requires { box.button_focus(); }) button = box.button_focus();
         tvl_box_key key;
         tvl_box_result result;
-        if (tvl_box_read_key(reader, box.button_focus(), &key, &result)) return result.exit_code;
+        if (tvl_box_read_key(reader, button, &key, &result)) return result.exit_code;
         if (key.is_function(KEY_RESIZE)) {
             tvl_box_resize(box.window());
             if constexpr (requires { box.relayout().ended; }) {
