@@ -48,7 +48,7 @@ void tvl_box_add_last_key(tvl_last_key_use use);
 // relayouts: end() (or leaving the scope) drops the mouse regions and closes
 // the window with its bindings (kept on the screen under --keep-window).
 class tvl_box_window {
-  public:
+public:
     explicit tvl_box_window(WINDOW **slot) : slot_(slot) {}
     ~tvl_box_window() { end(); }
     tvl_box_window(const tvl_box_window &) = delete;
@@ -60,7 +60,7 @@ class tvl_box_window {
     // The window stays on the screen and is no longer this owner's.
     void release() { slot_ = nullptr; }
 
-  private:
+private:
     WINDOW **slot_;
 };
 

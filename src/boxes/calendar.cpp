@@ -382,7 +382,9 @@ struct calendar_run {
 
     WINDOW *window() const { return box.window; }
     int *button_focus() { return &focus; }
-    void before_key() { tvl_picker_buttons(box.window, box.labels, box.height, box.width, focus, field_of(box, focus)); }
+    void before_key() {
+        tvl_picker_buttons(box.window, box.labels, box.height, box.width, focus, field_of(box, focus));
+    }
 
     tvl_box_result relayout() {
         free(box.text);

@@ -221,7 +221,8 @@ struct form_run {
     int scroll_top;
     int cursor = 0;
     std::optional<int> shown_button = std::nullopt;  // the focus the buttons show
-    bool field_changed = false;       // the new current field is yet to be shown as current
+    // The new current field is yet to be shown as current.
+    bool field_changed = false;
 
     WINDOW *window() const { return layout.box; }
     WINDOW *key_window() const { return button < 0 ? layout.form : layout.box; }
