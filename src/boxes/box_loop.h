@@ -25,6 +25,20 @@ struct tvl_box_key {
     bool is_function(int code) const { return fkey != 0 && key == code; }
 };
 
+// The focus of a box with parts of its own ahead of its button row (a
+// field, the digits of a number): 0 and up a button, the `parts` parts
+// counting back from -1, so that the button-stepping functions step
+// through both. `value` is what those functions and the result keys take.
+struct tvl_focus {
+    int value;
+    bool on_button() const { return value >= 0; }
+    // The part focused, 0 the first of `parts`; only off the buttons.
+    int part(int parts) const { return value + parts; }
+    static tvl_focus of_part(int part, int parts) { return {part - parts}; }
+    // The button to show selected: the first while a part has the focus.
+    int shown_button() const { return on_button() ? value : 0; }
+};
+
 // Reads one key from `window`. A result key either ends the box (the exit
 // code in *ended) or, when `button` is given and a shown button answers
 // with its code, focuses that button in *button and comes back as its
@@ -57,8 +71,6 @@ public:
     // The shared ending: the last key as `use` says, then the window closed
     // and the mouse regions dropped.
     void end(tvl_last_key_use use = tvl_last_key_use::none);
-    // The window stays on the screen and is no longer this owner's.
-    void release() { slot_ = nullptr; }
 
 private:
     WINDOW **slot_;

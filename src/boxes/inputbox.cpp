@@ -96,7 +96,9 @@ input_layout lay_out(const char *title, const char *prompt, int height, int widt
 }
 
 // The field first, unless --default-button names a button.
-int first_focus() { return tavlet_vars.default_button < 0 ? -1 : tvl_default_button(); }
+tvl_focus first_focus() {
+    return tavlet_vars.default_button < 0 ? tvl_focus::of_part(0, 1) : tvl_focus{tvl_default_button()};
+}
 
 void show_field(const input_layout &layout, const char *text, int cursor, bool hidden, bool force) {
     tvl_field_show(layout.field, text, cursor, tvl_attr(TVL_INPUTBOX), 0, 0, layout.field_width,
@@ -133,24 +135,24 @@ struct input_box {
     bool hidden;
     int cursor;
     input_layout layout;
-    int focus = first_focus();  // -1: the field; else a button index
+    tvl_focus focus = first_focus();  // off the buttons: the field
 
     WINDOW *window() const { return layout.window; }
-    WINDOW *key_window() const { return focus < 0 ? layout.field : layout.window; }
-    int *button_focus() { return &focus; }
+    WINDOW *key_window() const { return focus.on_button() ? layout.window : layout.field; }
+    int *button_focus() { return &focus.value; }
 
     void before_key() {
         wmove(layout.window, layout.field_row, cursor_column(layout, answer, cursor, hidden));
-        tvl_draw_buttons(layout.window, layout.height - 2, 0, labels, focus < 0 ? no_button : focus, false,
-                         layout.width);
-        if (focus < 0 && *answer != '\0') show_field(layout, answer, cursor, hidden, false);
+        const int selected = focus.on_button() ? focus.value : no_button;
+        tvl_draw_buttons(layout.window, layout.height - 2, 0, labels, selected, false, layout.width);
+        if (!focus.on_button() && *answer != '\0') show_field(layout, answer, cursor, hidden, false);
     }
 
     void relayout() {
         tvl_unbind_window(layout.field);  // still there with --keep-window
         layout = lay_out(title, text, height, width, init, labels);
         focus = first_focus();
-        if (*answer != '\0') show_field(layout, answer, cursor, hidden, focus < 0);
+        if (*answer != '\0') show_field(layout, answer, cursor, hidden, !focus.on_button());
     }
 
     tvl_box_result on_key(const tvl_box_key &in) {
@@ -159,12 +161,12 @@ struct input_box {
             const int region = key - TVL_MOUSE_BASE;
             const int code = tvl_ok_buttoncode(region);
             if (code >= 0) return tvl_box_ends(code);
-            if (region == entry_frame_click && focus >= 0) {
-                focus = -1;
+            if (region == entry_frame_click && focus.on_button()) {
+                focus = tvl_focus::of_part(0, 1);
                 return tvl_box_running;
             }
         }
-        if (focus < 0 && tvl_field_edit(answer, &cursor, key, in.fkey, true)) {
+        if (!focus.on_button() && tvl_field_edit(answer, &cursor, key, in.fkey, true)) {
             show_field(layout, answer, cursor, hidden, true);
             return tvl_box_running;
         }
@@ -176,16 +178,17 @@ struct input_box {
         }
         switch (key) {
         case TVLK_FIELD_NEXT:
-            focus = tvl_next_ok_button(focus, -1);
+            focus.value = tvl_next_ok_button(focus.value, -1);
             return tvl_box_running;
         case TVLK_FIELD_PREV:
-            focus = tvl_prev_ok_button(focus, -1);
+            focus.value = tvl_prev_ok_button(focus.value, -1);
             return tvl_box_running;
         case TVLK_ENTER:
         case TVLK_TOGGLE:
-            return tvl_box_ends(focus < 0 || tavlet_vars.no_ok ? TVL_OK : tvl_ok_buttoncode(focus));
+            if (!focus.on_button() || tavlet_vars.no_ok) return tvl_box_ends(TVL_OK);
+            return tvl_box_ends(tvl_ok_buttoncode(focus.value));
         case TVLK_LEAVE:
-            if (focus >= 0) return tvl_box_ends(tvl_ok_buttoncode(focus));
+            if (focus.on_button()) return tvl_box_ends(tvl_ok_buttoncode(focus.value));
             return tvl_box_running;
         default:
             beep();
@@ -207,7 +210,7 @@ int tvl_inputbox(const char *title, const char *prompt, int height, int width, c
     input_box box{title, text, height, width, init, labels, answer, password != 0,
                   static_cast<int>(strlen(answer)), lay_out(title, text, height, width, init, labels)};
     tvl_box_window owner(&box.layout.window);
-    if (*answer != '\0') show_field(box.layout, answer, box.cursor, box.hidden, box.focus < 0);
+    if (*answer != '\0') show_field(box.layout, answer, box.cursor, box.hidden, !box.focus.on_button());
 
     const int result = tvl_box_loop(box);
     tvl_unbind_window(box.layout.field);

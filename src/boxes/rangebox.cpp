@@ -181,19 +181,21 @@ struct range_box {
     int max;
     int value;
     range_layout layout;
-    int focus = tvl_default_button();  // negative: a digit of the number, -digits the leftmost
+    tvl_focus focus{tvl_default_button()};  // off the buttons: a digit of the number
     bool redraw = true;
 
     WINDOW *window() const { return layout.window; }
-    int *button_focus() { return &focus; }
+    int *button_focus() { return &focus.value; }
 
     void before_key() {
         if (redraw) {
             draw_slider(layout, value, min, max);
             redraw = false;
         }
-        tvl_draw_buttons(layout.window, layout.height - 2, 0, labels, std::max(focus, 0), false, layout.width);
-        if (focus < 0) wmove(layout.window, slider_row(layout), number_column(layout) + focus + layout.digits);
+        tvl_draw_buttons(layout.window, layout.height - 2, 0, labels, focus.shown_button(), false,
+                         layout.width);
+        if (!focus.on_button())
+            wmove(layout.window, slider_row(layout), number_column(layout) + focus.part(layout.digits));
     }
 
     void relayout() {
@@ -207,8 +209,9 @@ struct range_box {
         const int chosen = tvl_char_to_button(labels);
         if (chosen >= 0) return tvl_box_ends(tvl_ok_buttoncode(chosen));
         const int digits = layout.digits;
-        if (focus < 0 && key >= '0' && key <= '9') {
-            const int typed = tvl_range_type_digit(value, digits, focus + digits, static_cast<char>(key), min, max);
+        if (!focus.on_button() && key >= '0' && key <= '9') {
+            const int typed =
+                tvl_range_type_digit(value, digits, focus.part(digits), static_cast<char>(key), min, max);
             redraw = typed != value;
             value = typed;
         } else if (key > 0) {
@@ -226,7 +229,8 @@ struct range_box {
         switch (key) {
         case TVLK_ITEM_NEXT:
         case TVLK_ITEM_PREV: {
-            const long long step = focus < 0 ? ten_to(-focus - 1) : 1LL;
+            // A focused digit steps by its place value.
+            const long long step = focus.on_button() ? 1LL : ten_to(digits - 1 - focus.part(digits));
             value = tvl_range_moved(value, key == TVLK_ITEM_NEXT ? step : -step, min, max);
             break;
         }
@@ -243,20 +247,20 @@ struct range_box {
             value = max;
             break;
         case TVLK_FIELD_NEXT:
-            focus = tvl_next_ok_button(focus, -digits);
+            focus.value = tvl_next_ok_button(focus.value, -digits);
             break;
         case TVLK_FIELD_PREV:
-            focus = tvl_prev_ok_button(focus, -digits);
+            focus.value = tvl_prev_ok_button(focus.value, -digits);
             break;
         case TVLK_ENTER:
         case TVLK_TOGGLE:
             if (tavlet_vars.no_ok) return tvl_box_ends(TVL_OK);
             [[fallthrough]];
         case TVLK_LEAVE:
-            return tvl_box_ends(tvl_ok_buttoncode(std::max(focus, 0)));
+            return tvl_box_ends(tvl_ok_buttoncode(focus.shown_button()));
         default:
             if (key == TVL_MOUSE_BASE + slider_click) {
-                focus = -digits;
+                focus = tvl_focus::of_part(0, digits);
             } else if (key >= TVL_MOUSE_BASE) {
                 const int code = tvl_ok_buttoncode(key - TVL_MOUSE_BASE);
                 result = tvl_box_ends(code < 0 ? TVL_OK : code);
