@@ -9,6 +9,10 @@
 bool tvl_box_read_key(WINDOW *window, int *button, tvl_box_key *key, tvl_box_result *ended) {
     key->fkey = 0;
     key->key = tvl_mouse_getc(window, &key->fkey);
+    return tvl_box_take_result_key(button, key, ended);
+}
+
+bool tvl_box_take_result_key(int *button, tvl_box_key *key, tvl_box_result *ended) {
     key->pressed = false;
     int code;
     if (!tvl_result_key(key->key, key->fkey, &code)) return false;

@@ -44,6 +44,9 @@ struct tvl_focus {
 // with its code, focuses that button in *button and comes back as its
 // press.
 bool tvl_box_read_key(WINDOW *window, int *button, tvl_box_key *key, tvl_box_result *ended);
+// The same for a key the box has read itself (one that polls, or reads
+// past an interrupt): key and fkey are set, the rest is done here.
+bool tvl_box_take_result_key(int *button, tvl_box_key *key, tvl_box_result *ended);
 
 // The resize step: the burst of resize keys swallowed and the screen cleared
 // with the old window dropped, so the box can lay itself out again.
