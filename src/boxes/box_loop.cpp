@@ -1,5 +1,6 @@
 #include "boxes/box_loop.h"
 
+#include "boxes/buttons.h"
 #include "front/settings.h"
 #include "input/bindings.h"
 #include "input/keys.h"
@@ -22,6 +23,11 @@ bool tvl_box_take_result_key(int *button, tvl_box_key *key, tvl_box_result *ende
     }
     *ended = tvl_box_ends(code);
     return true;
+}
+
+int tvl_box_step_button(const char **labels, int button, int key) {
+    const int next = key == TVLK_FIELD_NEXT ? tvl_next_button(labels, button) : tvl_prev_button(labels, button);
+    return next < 0 ? 0 : next;
 }
 
 void tvl_box_resize(WINDOW *window) {

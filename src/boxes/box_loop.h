@@ -48,6 +48,10 @@ bool tvl_box_read_key(WINDOW *window, int *button, tvl_box_key *key, tvl_box_res
 // past an interrupt): key and fkey are set, the rest is done here.
 bool tvl_box_take_result_key(int *button, tvl_box_key *key, tvl_box_result *ended);
 
+// Tab (TVLK_FIELD_NEXT) or back-tab from `button` in a box whose focus is
+// only ever on its button row: the button focused next.
+int tvl_box_step_button(const char **labels, int button, int key);
+
 // The resize step: the burst of resize keys swallowed and the screen cleared
 // with the old window dropped, so the box can lay itself out again.
 void tvl_box_resize(WINDOW *window);

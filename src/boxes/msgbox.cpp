@@ -115,8 +115,7 @@ struct question_box {
         switch (key) {
         case TVLK_FIELD_NEXT:
         case TVLK_FIELD_PREV:
-            button = key == TVLK_FIELD_NEXT ? tvl_next_button(labels, button) : tvl_prev_button(labels, button);
-            if (button < 0) button = 0;
+            button = tvl_box_step_button(labels, button, key);
             tvl_draw_buttons(layout.window, layout.height - 2, 0, labels, button, false, layout.width);
             return tvl_box_running;
         case TVLK_ENTER:

@@ -124,8 +124,7 @@ struct pause_run {
         switch (key) {
         case TVLK_FIELD_NEXT:
         case TVLK_FIELD_PREV:
-            button = key == TVLK_FIELD_NEXT ? tvl_next_button(labels, button) : tvl_prev_button(labels, button);
-            if (button < 0) button = 0;
+            button = tvl_box_step_button(labels, button, key);
             draw_buttons(layout, labels, button);
             wrefresh(layout.window);
             return tvl_box_running;

@@ -419,9 +419,7 @@ struct textbox_box {
         switch (action) {
         case TVLK_FIELD_NEXT:
         case TVLK_FIELD_PREV:
-            view.button = action == TVLK_FIELD_NEXT ? tvl_next_button(view.obj.buttons, view.button)
-                                                    : tvl_prev_button(view.obj.buttons, view.button);
-            if (view.button < 0) view.button = 0;
+            view.button = tvl_box_step_button(view.obj.buttons, view.button, action);
             draw_buttons(view);
             return tvl_box_running;
         case TVLK_ENTER:
