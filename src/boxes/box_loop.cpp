@@ -25,6 +25,13 @@ bool tvl_box_take_result_key(int *button, tvl_box_key *key, tvl_box_result *ende
     return true;
 }
 
+tvl_box_result tvl_box_button_click(int clicked) {
+    const int code = tvl_ok_buttoncode(clicked);
+    if (code >= 0) return tvl_box_ends(code);
+    beep();
+    return tvl_box_running;
+}
+
 int tvl_box_step_button(const char **labels, int button, int key) {
     const int next = key == TVLK_FIELD_NEXT ? tvl_next_button(labels, button) : tvl_prev_button(labels, button);
     return next < 0 ? 0 : next;

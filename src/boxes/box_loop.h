@@ -48,6 +48,10 @@ bool tvl_box_read_key(WINDOW *window, int *button, tvl_box_key *key, tvl_box_res
 // past an interrupt): key and fkey are set, the rest is done here.
 bool tvl_box_take_result_key(int *button, tvl_box_key *key, tvl_box_result *ended);
 
+// A click on button `clicked` of the OK/Extra/Cancel/Help row ends the box
+// with its exit code; where no button answers, a beep.
+tvl_box_result tvl_box_button_click(int clicked);
+
 // Tab (TVLK_FIELD_NEXT) or back-tab from `button` in a box whose focus is
 // only ever on its button row: the button focused next.
 int tvl_box_step_button(const char **labels, int button, int key);

@@ -233,11 +233,7 @@ struct buildlist_run {
         if (*key < TVL_MOUSE_BASE) return false;
         int clicked = *key - TVL_MOUSE_BASE;
         if (clicked <= 256) {
-            const int code = tvl_ok_buttoncode(clicked);
-            if (code >= 0)
-                *result = tvl_box_ends(code);
-            else
-                beep();
+            *result = tvl_box_button_click(clicked);
             return true;
         }
         // The scroll arrows give the page keys' codes (the right column's

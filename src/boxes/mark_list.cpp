@@ -32,11 +32,7 @@ bool take_click(const tvl_mark_list_hooks &hooks, const tvl_mark_list &list, tvl
     if (*key < TVL_MOUSE_BASE) return false;
     const int clicked = *key - TVL_MOUSE_BASE;
     if (clicked <= 256) {
-        const int code = tvl_ok_buttoncode(clicked);
-        if (code >= 0)
-            *result = tvl_box_ends(code);
-        else
-            beep();
+        *result = tvl_box_button_click(clicked);
         return true;
     }
     // The scroll arrows give the page keys' codes: they act as those keys
