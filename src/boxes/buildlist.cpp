@@ -10,6 +10,7 @@
 #include "base/result.h"
 #include "base/settings.h"
 #include "base/trace.h"
+#include "boxes/box_loop.h"
 #include "boxes/buttons.h"
 #include "boxes/checklist.h"
 #include "boxes/list_common.h"
@@ -23,6 +24,11 @@
 #include "screen/windows.h"
 
 namespace {
+
+// The focus off the buttons: the button stepping passes through the
+// columns (--visit-items sets two of them), counting back from -1.
+constexpr int left_column_focus = -2;
+constexpr int right_column_focus = -1;
 
 const char *column_name(int column) { return column == TVL_BUILD_RIGHT ? "right" : "left"; }
 
@@ -198,6 +204,142 @@ int tvl_buildlist_answer(int code, const tvl_list_item *items, int item_no, int 
     return tvl_list_tags_answer(code, items, item_no, current, !tavlet_vars.separate_output);
 }
 
+namespace {
+
+// The state of the box while it reads keys.
+struct buildlist_run {
+    tvl_buildlist_box &box;
+    const tvl_buildlist_request &request;
+
+    WINDOW *window() const { return box.box; }
+    int *button_focus() { return &box.button; }
+    void before_key() { place_cursor(box); }
+
+    // Laid out again for the size asked for at the start; the columns and
+    // the current item stay as they are.
+    void relayout() {
+        free(box.prompt);
+        tvl_unbind_window(box.box);
+        tvl_buildlist_lay_out(request, &box);
+    }
+
+    // A click on a row or a button. True when dealt with; a scroll arrow
+    // leaves its page key in *key.
+    bool on_click(int *key, tvl_box_result *result) {
+        if (*key >= TVL_BUILD_ROW_CLICK) {
+            click_row(&box, *key - TVL_BUILD_ROW_CLICK);
+            return true;
+        }
+        if (*key < TVL_MOUSE_BASE) return false;
+        int clicked = *key - TVL_MOUSE_BASE;
+        if (clicked <= 256) {
+            *result = tvl_box_button_click(clicked);
+            return true;
+        }
+        // The scroll arrows give the page keys' codes (the right column's
+        // moved on by its own base): they act as those keys are bound.
+        if (clicked > TVL_BUILD_RIGHT_ARROWS) clicked -= TVL_BUILD_RIGHT_ARROWS;
+        int as_function_key = 1;
+        *key = tvl_map_key(box.box, clicked, &as_function_key);
+        return false;
+    }
+
+    // An item's hot key, a button's letter (with --visit-items and a button
+    // focused: pressed by the Enter pushed back), or a digit for a shown row.
+    void on_character(int key) {
+        if (box.button < 0 || !tavlet_state.visit_items) {
+            const int found = hotkey_item(box, tvl_last_key());
+            if (found >= 0) {
+                tvl_reset_last_key();
+                highlight(&box, found);
+                return;
+            }
+        } else {
+            const int chosen = tvl_char_to_button(box.labels);
+            if (chosen >= 0) {
+                box.button = chosen;
+                tvl_buildlist_draw_buttons(box);
+                ungetch('\n');
+                return;
+            }
+        }
+        const int found = digit_item(box, key);
+        if (found >= 0)
+            highlight(&box, found);
+        else
+            beep();
+    }
+
+    // Tab and back-tab step through the buttons and, with --visit-items,
+    // the two columns.
+    void step_focus(bool forward) {
+        if (forward) {
+            if (tavlet_state.visit_items && box.button == left_column_focus) {
+                box.button = right_column_focus;
+                go_to_column(&box, TVL_BUILD_RIGHT);
+            } else {
+                box.button = tvl_next_button(box.labels, box.button);
+                if (box.button == left_column_focus) go_to_column(&box, TVL_BUILD_LEFT);
+            }
+        } else {
+            if (tavlet_state.visit_items && box.button == right_column_focus) {
+                box.button = left_column_focus;
+                go_to_column(&box, TVL_BUILD_LEFT);
+            } else {
+                box.button = tvl_prev_button(box.labels, box.button);
+                if (box.button == right_column_focus) go_to_column(&box, TVL_BUILD_RIGHT);
+            }
+        }
+        tvl_buildlist_draw_buttons(box);
+    }
+
+    tvl_box_result on_key(const tvl_box_key &in) {
+        int key = in.key;
+        tvl_box_result result = tvl_box_running;
+        if (in.fkey != 0 && on_click(&key, &result)) return result;
+        if (in.fkey == 0) {
+            on_character(key);
+            return tvl_box_running;
+        }
+        switch (key) {
+        case TVLK_TOGGLE:
+            move_current(&box);
+            break;
+        case TVLK_GRID_LEFT:
+            go_to_column(&box, TVL_BUILD_LEFT);
+            break;
+        case TVLK_GRID_RIGHT:
+            go_to_column(&box, TVL_BUILD_RIGHT);
+            break;
+        case TVLK_FIELD_NEXT:
+        case TVLK_FIELD_PREV:
+            step_focus(key == TVLK_FIELD_NEXT);
+            break;
+        case TVLK_ITEM_FIRST:
+        case TVLK_ITEM_LAST:
+        case TVLK_ITEM_NEXT:
+        case TVLK_ITEM_PREV:
+            highlight(&box, step_item(box, key));
+            break;
+        case TVLK_PAGE_NEXT:
+        case TVLK_PAGE_PREV:
+            highlight(&box, page_item(box, key == TVLK_PAGE_NEXT));
+            break;
+        case TVLK_ENTER:
+            if (tavlet_vars.no_ok) return tvl_box_ends(TVL_OK);
+            [[fallthrough]];
+        case TVLK_LEAVE:
+            // No button answering to the focus ends the box with ERROR.
+            return tvl_box_ends(tvl_ok_buttoncode(box.button));
+        default:
+            break;
+        }
+        return tvl_box_running;
+    }
+};
+
+}  // namespace
+
 int tvl_buildlist(const char *title, const char *prompt, int height, int width, int list_height,
                   int item_no, tvl_list_item *items, int reorder, int *current) {
     // The answer counts as output, so the driver separates it from an
@@ -217,140 +359,20 @@ int tvl_buildlist(const char *title, const char *prompt, int height, int width, 
     tvl_buildlist_columns_init(&box.layout);
     box.current = first_current(box.layout);
     if (tavlet_state.visit_items)
-        box.button = current_column(box) == TVL_BUILD_LEFT ? -2 : -1;
+        box.button = current_column(box) == TVL_BUILD_LEFT ? left_column_focus : right_column_focus;
     else
         box.button = tvl_default_button();
 
     const tvl_buildlist_request request{title, prompt, height, width, list_height, labels};
     tvl_buildlist_lay_out(request, &box);
-
-    int result = -2;
-    while (result == -2) {
-        place_cursor(box);
-        int fkey = 0;
-        int key = tvl_mouse_getc(box.box, &fkey);
-        int code;
-        if (tvl_result_key(key, fkey, &code) && !tvl_button_key(code, &box.button, &key, &fkey)) {
-            result = code;
-            break;
-        }
-
-        if (fkey != 0 && key >= TVL_BUILD_ROW_CLICK) {
-            click_row(&box, key - TVL_BUILD_ROW_CLICK);
-            continue;
-        }
-        if (fkey != 0 && key >= TVL_MOUSE_BASE) {
-            int clicked = key - TVL_MOUSE_BASE;
-            if (clicked <= 256) {
-                code = tvl_ok_buttoncode(clicked);
-                if (code >= 0)
-                    result = code;
-                else
-                    beep();
-                continue;
-            }
-            // The scroll arrows give the page keys' codes (the right
-            // column's moved on by its own base): they act as those keys
-            // are bound.
-            if (clicked > TVL_BUILD_RIGHT_ARROWS) clicked -= TVL_BUILD_RIGHT_ARROWS;
-            int as_function_key = 1;
-            key = tvl_map_key(box.box, clicked, &as_function_key);
-        }
-
-        if (fkey == 0) {
-            if (box.button < 0 || !tavlet_state.visit_items) {
-                const int found = hotkey_item(box, tvl_last_key());
-                if (found >= 0) {
-                    tvl_reset_last_key();
-                    highlight(&box, found);
-                    continue;
-                }
-            } else {
-                const int chosen = tvl_char_to_button(labels);
-                if (chosen >= 0) {
-                    box.button = chosen;
-                    tvl_buildlist_draw_buttons(box);
-                    ungetch('\n');
-                    continue;
-                }
-            }
-            const int found = digit_item(box, key);
-            if (found >= 0)
-                highlight(&box, found);
-            else
-                beep();
-            continue;
-        }
-
-        switch (key) {
-        case TVLK_TOGGLE:
-            move_current(&box);
-            break;
-        case TVLK_GRID_LEFT:
-            go_to_column(&box, TVL_BUILD_LEFT);
-            break;
-        case TVLK_GRID_RIGHT:
-            go_to_column(&box, TVL_BUILD_RIGHT);
-            break;
-        case TVLK_FIELD_NEXT:
-            if (tavlet_state.visit_items && box.button == -2) {
-                box.button = -1;
-                go_to_column(&box, TVL_BUILD_RIGHT);
-            } else {
-                box.button = tvl_next_button(labels, box.button);
-                if (box.button == -2) go_to_column(&box, TVL_BUILD_LEFT);
-            }
-            tvl_buildlist_draw_buttons(box);
-            break;
-        case TVLK_FIELD_PREV:
-            if (tavlet_state.visit_items && box.button == -1) {
-                box.button = -2;
-                go_to_column(&box, TVL_BUILD_LEFT);
-            } else {
-                box.button = tvl_prev_button(labels, box.button);
-                if (box.button == -1) go_to_column(&box, TVL_BUILD_RIGHT);
-            }
-            tvl_buildlist_draw_buttons(box);
-            break;
-        case TVLK_ITEM_FIRST:
-        case TVLK_ITEM_LAST:
-        case TVLK_ITEM_NEXT:
-        case TVLK_ITEM_PREV:
-            highlight(&box, step_item(box, key));
-            break;
-        case TVLK_PAGE_NEXT:
-        case TVLK_PAGE_PREV:
-            highlight(&box, page_item(box, key == TVLK_PAGE_NEXT));
-            break;
-        case TVLK_ENTER:
-            if (tavlet_vars.no_ok) {
-                result = TVL_OK;
-                break;
-            }
-            [[fallthrough]];
-        case TVLK_LEAVE:
-            // No button answering to the focus ends the box with ERROR.
-            result = tvl_ok_buttoncode(box.button);
-            break;
-        case KEY_RESIZE:
-            // Laid out again for the size asked for at the start; the
-            // columns and the current item stay as they are.
-            tvl_after_resize(box.box);
-            free(box.prompt);
-            tvl_unbind_window(box.box);
-            tvl_reset_screen(box.box);
-            tvl_buildlist_lay_out(request, &box);
-            break;
-        default:
-            break;
-        }
-    }
+    tvl_box_window owner(&box.box);
+    buildlist_run run{box, request};
+    const int result = tvl_box_loop(run);
 
     if (box.reorder) box.current = tvl_buildlist_reorder(&box.layout, box.current);
     tvl_buildlist_columns_free(&box.layout);
     tavlet_state.visit_cols = tavlet_state.visit_items ? 1 : 0;
-    tvl_window_close(box.box);
-    tvl_mouse_clear();
+    owner.end();
     free(box.prompt);
     *current = box.current;
     return result;

@@ -13,6 +13,7 @@
 #include "base/settings.h"
 #include "base/strings.h"
 #include "base/trace.h"
+#include "boxes/box_loop.h"
 #include "boxes/buttons.h"
 #include "boxes/command_pipe.h"
 #include "boxes/picker.h"
@@ -374,41 +375,50 @@ time_t tvl_calendar_start(tm today, int day, int month, int year) {
     return start != -1 ? start : mktime(&today);
 }
 
-int tvl_calendar(const char *title, const char *text, int height, int width, int day, int month, int year) {
-    calendar_box box{};
-    box.title = title;
-    box.text_arg = text;
-    box.height_arg = height;
-    box.width_arg = width;
-    box.labels = tvl_ok_labels();
-    int focus = tvl_default_button();
-    trace_arguments(title, text, height, width, day, month, year);
-    tavlet_vars_t saved;
-    tvl_picker_begin(&saved);
-    const time_t now = time(nullptr);
-    tm today;
-    localtime_r(&now, &today);
-    box.date = tvl_calendar_start(today, day, month, year);
-    localtime_r(&box.date, &box.current);
+namespace {
 
-    int result = -2;
-    if (!lay_out(box)) result = TVL_ERROR;
-    while (result == -2) {
+// The state of the box while it reads keys.
+struct calendar_run {
+    calendar_box &box;
+    int focus = tvl_default_button();
+
+    WINDOW *window() const { return box.window; }
+    int *button_focus() { return &focus; }
+    void before_key() {
         tvl_picker_buttons(box.window, box.labels, box.height, box.width, focus, field_of(box, focus));
-        int fkey = 0;
-        const int key = tvl_mouse_getc(box.window, &fkey);
-        if (tvl_picker_key(box.labels, key, fkey, &focus, &result)) continue;
-        if (fkey == 0) {
+    }
+
+    tvl_box_result relayout() {
+        free(box.text);
+        return lay_out(box) ? tvl_box_running : tvl_box_ends(TVL_ERROR);
+    }
+
+    // A click on the month, the year or a day.
+    void on_click(int key) {
+        const int region = key - TVL_MOUSE_BASE;
+        if (region == month_click) {
+            focus = focus_month;
+        } else if (region == year_click) {
+            focus = focus_year;
+        } else if (region >= day_click && region < day_click + 42) {
+            const int distance = grid_start(box) + (region - day_click) - box.current.tm_mday;
+            tvl_trace_msg("# mouseclick decoded %d\n", distance);
+            focus = focus_days;
+            move_date(box, distance);
+        } else {
+            beep();
+        }
+    }
+
+    tvl_box_result on_key(const tvl_box_key &in) {
+        tvl_box_result result = tvl_box_running;
+        if (tvl_picker_key(box.labels, in, &focus, &result)) return result;
+        const int key = in.key;
+        if (in.fkey == 0) {
             if (key > 0) beep();
-            continue;
+            return tvl_box_running;
         }
         switch (key) {
-        case KEY_RESIZE:
-            tvl_after_resize(box.window);
-            free(box.text);
-            tvl_reset_screen(box.window);
-            if (!lay_out(box)) result = TVL_ERROR;
-            break;
         case TVLK_GRID_UP:
         case TVLK_GRID_DOWN:
         case TVLK_GRID_LEFT:
@@ -421,34 +431,39 @@ int tvl_calendar(const char *title, const char *text, int height, int width, int
                 move_date(box, grid_step(box.current, focus, key));
             }
             break;
-        default: {
-            const int region = key - TVL_MOUSE_BASE;
-            if (region == month_click) {
-                focus = focus_month;
-            } else if (region == year_click) {
-                focus = focus_year;
-            } else if (region >= day_click && region < day_click + 42) {
-                const int distance = grid_start(box) + (region - day_click) - box.current.tm_mday;
-                tvl_trace_msg("# mouseclick decoded %d\n", distance);
-                focus = focus_days;
-                move_date(box, distance);
-            } else {
-                beep();
-            }
+        default:
+            on_click(key);
             break;
         }
-        }
+        return tvl_box_running;
     }
+};
+
+}  // namespace
+
+int tvl_calendar(const char *title, const char *text, int height, int width, int day, int month, int year) {
+    calendar_box box{};
+    box.title = title;
+    box.text_arg = text;
+    box.height_arg = height;
+    box.width_arg = width;
+    box.labels = tvl_ok_labels();
+    calendar_run run{box};
+    trace_arguments(title, text, height, width, day, month, year);
+    tavlet_vars_t saved;
+    tvl_picker_begin(&saved);
+    const time_t now = time(nullptr);
+    tm today;
+    localtime_r(&now, &today);
+    box.date = tvl_calendar_start(today, day, month, year);
+    localtime_r(&box.date, &box.current);
+
+    tvl_box_window owner(&box.window);
+    const int result = lay_out(box) ? tvl_box_loop(run) : TVL_ERROR;
 
     char answer[2048];
     format_answer(box.current, answer, sizeof answer);
-    if (result == TVL_ERROR) {
-        tvl_window_close(box.window);
-        tvl_mouse_clear();
-        tvl_restore_vars(&saved);
-    } else {
-        tvl_picker_end(answer, box.window, &saved);
-    }
+    tvl_picker_end(result == TVL_ERROR ? nullptr : answer, owner, &saved);
     free(box.text);
     free_names(box.names);
     return result;

@@ -12,6 +12,7 @@
 #include "base/result.h"
 #include "base/settings.h"
 #include "base/trace.h"
+#include "boxes/box_loop.h"
 #include "boxes/buttons.h"
 #include "boxes/items.h"
 #include "boxes/list_common.h"
@@ -351,14 +352,13 @@ int tvl_checklist(const char *title, const char *prompt, int height, int width, 
             // The new layout is made for the size asked for at the start.
             free(layout.prompt);
             tvl_unbind_window(layout.box);
-            tvl_reset_screen(layout.box);
             layout = lay_out(request, index, focused, laid_out);
         },
     };
+    tvl_box_window owner(&layout.box);
     const int result = tvl_mark_list_loop(hooks, {items, item_no, labels, tavlet_vars.no_tags}, &view, &button);
 
-    tvl_window_close(layout.box);
-    tvl_mouse_clear();
+    owner.end();
     free(layout.prompt);
     *current = tvl_list_current(view);
     return result;

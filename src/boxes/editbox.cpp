@@ -15,6 +15,7 @@
 #include "base/settings.h"
 #include "base/strings.h"
 #include "base/trace.h"
+#include "boxes/box_loop.h"
 #include "boxes/buttons.h"
 #include "boxes/picker.h"
 #include "input/bindings.h"
@@ -227,24 +228,19 @@ void click_in_text(edit_state &state, const edit_layout &layout, int cell) {
     state.chr_offset = tvl_lines_col_offset(current_line(state), column);
 }
 
-struct key_outcome {
-    int result;  // -2 while the box goes on
-    bool resize;
-};
-
 // A key while the text has the focus.
-key_outcome text_key(edit_state &state, const edit_layout &layout, char *buffer, int max_len, int key, int fkey) {
+tvl_box_result text_key(edit_state &state, const edit_layout &layout, char *buffer, int max_len, int key,
+                        int fkey) {
     int code;
-    if (tvl_result_key(key, fkey, &code)) return {code, false};
     if (fkey != 0 && key >= TVL_MOUSE_BASE) {
         const int region = key - TVL_MOUSE_BASE;
         if (region >= area_click) {
             click_in_text(state, layout, region - area_click);
             state.goal_column = -1;
-            return {-2, false};
+            return tvl_box_running;
         }
         code = tvl_ok_buttoncode(region);
-        if (code >= 0) return {code, false};
+        if (code >= 0) return tvl_box_ends(code);
         // The scroll arrows give the page keys' codes: they act as those
         // keys are bound.
         int as_function_key = 1;
@@ -254,25 +250,25 @@ key_outcome text_key(edit_state &state, const edit_layout &layout, char *buffer,
     int target;
     if (fkey != 0 && vertical_target(key, state, layout.page, &target)) {
         move_to_line(state, layout.page, target);
-        return {-2, false};
+        return tvl_box_running;
     }
     if (fkey != 0 && key == TVLK_PAGE_FIRST) {
         to_first_line(state);
-        return {-2, false};
+        return tvl_box_running;
     }
     state.goal_column = -1;
     if (fkey != 0 && key == TVLK_DELETE_LEFT && state.chr_offset == 0) {
         join_with_previous(state, layout.page, max_len);
-        return {-2, false};
+        return tvl_box_running;
     }
     if (fkey != 0 && key == TVLK_ENTER) {
         split_here(state, layout.page);
-        return {-2, false};
+        return tvl_box_running;
     }
-    if (edit_current(state, buffer, max_len, key, fkey)) return {-2, false};
+    if (edit_current(state, buffer, max_len, key, fkey)) return tvl_box_running;
     if (fkey == 0) {
         beep();
-        return {-2, false};
+        return tvl_box_running;
     }
     switch (key) {
     case TVLK_FIELD_NEXT:
@@ -283,35 +279,32 @@ key_outcome text_key(edit_state &state, const edit_layout &layout, char *buffer,
     case TVLK_GRID_LEFT:
         state.focus = tvl_prev_ok_button(-1, -1);
         break;
-    case KEY_RESIZE:
-        return {-2, true};
     default:
         beep();
         break;
     }
-    return {-2, false};
+    return tvl_box_running;
 }
 
 // A key while a button has the focus.
-key_outcome button_key(edit_state &state, const char **labels, int key, int fkey) {
+tvl_box_result button_key(edit_state &state, const char **labels, int key, int fkey) {
     int code;
-    if (tvl_result_key(key, fkey, &code) && !tvl_button_key(code, &state.focus, &key, &fkey)) return {code, false};
     if (fkey == 0) {
         const int chosen = tvl_char_to_button(labels);
-        if (chosen >= 0) return {tvl_ok_buttoncode(chosen), false};
+        if (chosen >= 0) return tvl_box_ends(tvl_ok_buttoncode(chosen));
         beep();
-        return {-2, false};
+        return tvl_box_running;
     }
     if (key >= TVL_MOUSE_BASE) {
         const int region = key - TVL_MOUSE_BASE;
         if (region >= area_click) {
             state.focus = -1;
-            return {-2, false};
+            return tvl_box_running;
         }
         code = tvl_ok_buttoncode(region);
-        if (code >= 0) return {code, false};
+        if (code >= 0) return tvl_box_ends(code);
         beep();
-        return {-2, false};
+        return tvl_box_running;
     }
     switch (key) {
     case TVLK_FIELD_NEXT:
@@ -325,17 +318,15 @@ key_outcome button_key(edit_state &state, const char **labels, int key, int fkey
         state.focus = tvl_prev_ok_button(state.focus, -1);
         break;
     case TVLK_ENTER:
-        return {tavlet_vars.no_ok ? TVL_OK : tvl_ok_buttoncode(state.focus), false};
+        return tvl_box_ends(tavlet_vars.no_ok ? TVL_OK : tvl_ok_buttoncode(state.focus));
     case TVLK_TOGGLE:
     case TVLK_LEAVE:
-        return {tvl_ok_buttoncode(state.focus), false};
-    case KEY_RESIZE:
-        return {-2, true};
+        return tvl_box_ends(tvl_ok_buttoncode(state.focus));
     default:
         beep();
         break;
     }
-    return {-2, false};
+    return tvl_box_running;
 }
 
 void trace_arguments(const char *title, const char *file, int height, int width) {
@@ -345,6 +336,42 @@ void trace_arguments(const char *title, const char *file, int height, int width)
     tvl_trace_2n("height", height);
     tvl_trace_2n("width", width);
 }
+
+// The state of the box while it reads keys.
+struct edit_run {
+    edit_state &state;
+    const char *title;
+    int height;
+    int width;
+    const char **labels;
+    char *buffer;
+    int max_len;
+    edit_layout layout;
+
+    WINDOW *window() const { return layout.box; }
+    WINDOW *key_window() const { return state.focus < 0 ? layout.area : layout.box; }
+    // Only a focused button is pressed by a result key; in the text one ends
+    // the box.
+    int *button_focus() { return state.focus < 0 ? nullptr : &state.focus; }
+
+    void relayout() {
+        if (state.focus < 0) state.goal_column = -1;
+        tvl_unbind_window(layout.area);  // still there with --keep-window
+        layout = lay_out(title, height, width, labels);
+        state.focus = first_focus();
+        // The cursor's line stays in view on a smaller screen.
+        tvl_lines_scroll(layout.page, state.count, &state.base_row, &state.cur_row, state.cur_row, nullptr);
+        show_text(layout, state, labels);
+    }
+
+    tvl_box_result on_key(const tvl_box_key &in) {
+        const tvl_box_result result = state.focus < 0
+                                          ? text_key(state, layout, buffer, max_len, in.key, in.fkey)
+                                          : button_key(state, labels, in.key, in.fkey);
+        if (!result.ended) show_text(layout, state, labels);
+        return result;
+    }
+};
 
 }  // namespace
 
@@ -363,33 +390,15 @@ int tvl_editbox(const char *title, char ***list, int *size, int height, int widt
         (*list)[0] = tvl_strclone("");
         state.count = 1;
     }
-    edit_layout layout = lay_out(title, height, width, labels);
-    show_text(layout, state, labels);
-    tvl_trace_win(layout.box);
+    edit_run run{state, title, height, width, labels, buffer, max_len, lay_out(title, height, width, labels)};
+    tvl_box_window owner(&run.layout.box);
+    show_text(run.layout, state, labels);
+    tvl_trace_win(run.layout.box);
 
-    int result = -2;
-    while (result == -2) {
-        int fkey = 0;
-        const int key = tvl_mouse_getc(state.focus < 0 ? layout.area : layout.box, &fkey);
-        const key_outcome outcome = state.focus < 0 ? text_key(state, layout, buffer, max_len, key, fkey)
-                                                    : button_key(state, labels, key, fkey);
-        result = outcome.result;
-        if (result != -2) break;
-        if (outcome.resize) {
-            tvl_after_resize(layout.box);
-            tvl_unbind_window(layout.area);  // still there with --keep-window
-            tvl_reset_screen(layout.box);
-            layout = lay_out(title, height, width, labels);
-            state.focus = first_focus();
-            // The cursor's line stays in view on a smaller screen.
-            tvl_lines_scroll(layout.page, state.count, &state.base_row, &state.cur_row, state.cur_row, nullptr);
-        }
-        show_text(layout, state, labels);
-    }
+    const int result = tvl_box_loop(run);
 
-    tvl_unbind_window(layout.area);
-    tvl_window_close(layout.box);
-    tvl_mouse_clear();
+    tvl_unbind_window(run.layout.area);
+    owner.end();
     if (result == TVL_OK) {
         for (int row = 0; row < state.count; ++row) {
             tvl_add_result((*list)[row]);

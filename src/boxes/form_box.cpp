@@ -3,11 +3,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <curses.h>
+#include <optional>
 
 #include "base/exit.h"
 #include "base/settings.h"
 #include "base/strings.h"
 #include "base/trace.h"
+#include "boxes/box_loop.h"
 #include "boxes/buttons.h"
 #include "boxes/form.h"
 #include "boxes/items.h"
@@ -208,60 +210,27 @@ void trace_arguments(const char *title, const char *prompt, int height, int widt
     tvl_trace_2n("current", current);
 }
 
-}  // namespace
-
-int tvl_form(const char *title, const char *prompt, int height, int width, int form_height, int item_no,
-             tvl_formitem *items, int *current) {
-    trace_arguments(title, prompt, height, width, form_height, item_no, *current);
-    // The answer counts as output, so the driver separates it from an
-    // earlier box's.
-    ++tavlet_state.output_count;
-
-    int button = tavlet_vars.default_button >= 0 ? tvl_default_button() : -1;
-    int choice = default_field(items, item_no);
-    const char **labels = tvl_ok_labels();
-    const int button_count = tvl_label_count(labels);
-    const tvl_form_extent extent = tvl_form_prepare(items, item_no);
-
-    form_request request{title, prompt, height, width, form_height > 0 ? form_height : extent.rows,
-                         extent.columns, extent.rows, labels};
-    tvl_button_layout(labels, &request.min_width);
-    form_layout layout = lay_out(request);
-
-    // A form without editable fields has only its buttons.
-    const bool fields = first_editable(items, item_no) >= 0;
-    if (item_no == 0 || !tvl_form_editable(items[choice])) choice = std::max(first_editable(items, item_no), 0);
-    if (!fields && button < 0) button = 0;
-
-    int scroll_top = item_no > 0 ? tvl_form_scroll_to(items[choice], 0, layout.form_height) : 0;
+// The state of the form while it reads keys.
+struct form_run {
+    const form_request &request;
+    tvl_formitem *items;
+    int item_no;
+    const char **labels;
+    int button_count;
+    bool fields;  // some field is editable
+    form_layout layout;
+    int button;
+    int choice;
+    int scroll_top;
     int cursor = 0;
-    int shown_button = -2;  // the focus the buttons show
-    bool field_changed = false;  // the new current field is yet to be shown as current
-    draw_form(layout, request, items, item_no, choice, scroll_top);
+    std::optional<int> shown_button = std::nullopt;  // the focus the buttons show
+    // The new current field is yet to be shown as current.
+    bool field_changed = false;
 
-    // The current field moves to `to`: the old one drawn as not current,
-    // the form redrawn when it scrolls.
-    auto move_to = [&](const tvl_form_view &to) {
-        if (to.choice != choice) {
-            draw_field(layout.form, items[choice], scroll_top, false);
-            cursor = 0;
-            field_changed = true;
-        }
-        const bool scrolled = to.scroll_top != scroll_top;
-        choice = to.choice;
-        scroll_top = to.scroll_top;
-        if (scrolled) draw_form(layout, request, items, item_no, choice, scroll_top);
-        if (to.refused) beep();
-    };
-    // A field that takes the focus is scrolled into view.
-    auto focus_field = [&](int field) {
-        move_to({field, tvl_form_scroll_to(items[field], scroll_top, layout.form_height), false});
-        cursor = 0;
-        button = -1;
-    };
+    WINDOW *window() const { return layout.box; }
+    WINDOW *key_window() const { return button < 0 ? layout.form : layout.box; }
 
-    int result = -2;
-    while (result == -2) {
+    void before_key() {
         if (button != shown_button) {
             tvl_item_help_line(tvl_empty_text());
             tvl_draw_buttons(layout.box, layout.height - 2, 0, labels, button < 0 ? no_button : button, false,
@@ -275,37 +244,51 @@ int tvl_form(const char *title, const char *prompt, int height, int width, int f
             show_current(layout.form, items[choice], scroll_top, cursor);
             field_changed = false;
         }
+    }
 
-        int fkey = 0;
-        int key = tvl_mouse_getc(button < 0 ? layout.form : layout.box, &fkey);
-        int code;
-        if (tvl_result_key(key, fkey, &code)) {
-            result = code;
-            break;
+    void relayout() {
+        free(layout.prompt);
+        tvl_unbind_window(layout.form);
+        tvl_unbind_window(layout.box);
+        layout = lay_out(request);
+        draw_form(layout, request, items, item_no, choice, scroll_top);
+        shown_button.reset();
+    }
+
+    // The current field moves to `to`: the old one drawn as not current,
+    // the form redrawn when it scrolls.
+    void move_to(const tvl_form_view &to) {
+        if (to.choice != choice) {
+            draw_field(layout.form, items[choice], scroll_top, false);
+            cursor = 0;
+            field_changed = true;
         }
-        if (fkey != 0 && key == TVL_LIST_PAGE_NEXT_CLICK) key = TVLK_PAGE_NEXT;
-        if (fkey != 0 && key == TVL_LIST_PAGE_PREV_CLICK) key = TVLK_PAGE_PREV;
+        const bool scrolled = to.scroll_top != scroll_top;
+        choice = to.choice;
+        scroll_top = to.scroll_top;
+        if (scrolled) draw_form(layout, request, items, item_no, choice, scroll_top);
+        if (to.refused) beep();
+    }
 
-        const bool on_field = button < 0;
+    // A field that takes the focus is scrolled into view.
+    void focus_field(int field) {
+        move_to({field, tvl_form_scroll_to(items[field], scroll_top, layout.form_height), false});
+        cursor = 0;
+        button = -1;
+    }
+
+    // The line editor, within the current field's buffer.
+    void edit(int key, int fkey) {
         tvl_formitem *item = item_no > 0 ? &items[choice] : nullptr;
-        // The line editor, within the field's buffer.
-        auto edit = [&]() {
-            if (item == nullptr || !tvl_form_editable(*item)) return;
-            const int saved = tavlet_vars.max_input;
-            tavlet_vars.max_input = tvl_form_buffer_size(*item);
-            tvl_field_edit(item->text, &cursor, key, fkey, false);
-            tavlet_vars.max_input = saved;
-        };
+        if (item == nullptr || !tvl_form_editable(*item)) return;
+        const int saved = tavlet_vars.max_input;
+        tavlet_vars.max_input = tvl_form_buffer_size(*item);
+        tvl_field_edit(item->text, &cursor, key, fkey, false);
+        tavlet_vars.max_input = saved;
+    }
 
-        if (fkey == 0) {
-            if (on_field) {
-                edit();
-            } else {
-                const int chosen = tvl_char_to_button(labels);
-                if (chosen >= 0) result = tvl_ok_buttoncode(chosen);
-            }
-            continue;
-        }
+    // A click on a cell of the form or on a button. False for other keys.
+    bool on_click(int key, tvl_box_result *result) {
         if (key >= TVL_MOUSE_BASE + form_cell_code) {
             const int columns = getmaxx(layout.form);
             const int cell = key - TVL_MOUSE_BASE - form_cell_code;
@@ -314,13 +297,64 @@ int tvl_form(const char *title, const char *prompt, int height, int width, int f
                 beep();
             else
                 focus_field(found);
-            continue;
+            return true;
         }
         if (key >= TVL_MOUSE_BASE) {
-            code = tvl_ok_buttoncode(key - TVL_MOUSE_BASE);
-            if (code >= 0) result = code;
-            continue;
+            const int code = tvl_ok_buttoncode(key - TVL_MOUSE_BASE);
+            if (code >= 0) *result = tvl_box_ends(code);
+            return true;
         }
+        return false;
+    }
+
+    // The field moves of the form keys, which pass to the buttons from the
+    // last (or first) field and back to the fields from the last (or
+    // first) button.
+    void form_step(bool forward, const tvl_form_view &here) {
+        const bool on_field = button < 0;
+        if (forward) {
+            if (on_field && sized_fields(items, choice, item_no - 1) == 1)
+                button = 0;
+            else if (on_field)
+                move_to(tvl_form_step(items, item_no, here, layout.form_height, 1));
+            else if (button + 1 < button_count)
+                ++button;
+            else if (fields)
+                focus_field(0);
+            else
+                button = 0;
+        } else {
+            if (on_field && sized_fields(items, 0, choice) == 1)
+                button = button_count - 1;
+            else if (on_field)
+                move_to(tvl_form_step(items, item_no, here, layout.form_height, -1));
+            else if (button > 0)
+                --button;
+            else if (fields)
+                focus_field(item_no - 1);
+            else
+                button = button_count - 1;
+        }
+    }
+
+    tvl_box_result on_key(const tvl_box_key &in) {
+        const int fkey = in.fkey;
+        int key = in.key;
+        if (fkey != 0 && key == TVL_LIST_PAGE_NEXT_CLICK) key = TVLK_PAGE_NEXT;
+        if (fkey != 0 && key == TVL_LIST_PAGE_PREV_CLICK) key = TVLK_PAGE_PREV;
+
+        const bool on_field = button < 0;
+        if (fkey == 0) {
+            if (on_field) {
+                edit(key, fkey);
+            } else {
+                const int chosen = tvl_char_to_button(labels);
+                if (chosen >= 0) return tvl_box_ends(tvl_ok_buttoncode(chosen));
+            }
+            return tvl_box_running;
+        }
+        tvl_box_result result = tvl_box_running;
+        if (on_click(key, &result)) return result;
 
         const tvl_form_view here{choice, scroll_top, false};
         switch (key) {
@@ -339,33 +373,13 @@ int tvl_form(const char *title, const char *prompt, int height, int width, int f
         case TVLK_GRID_RIGHT:
         case TVLK_GRID_LEFT:
             if (on_field)
-                edit();
+                edit(key, fkey);
             else
                 button = button_after(key, button, button_count, fields);
             break;
         case TVLK_FORM_NEXT:
-            if (on_field && sized_fields(items, choice, item_no - 1) == 1)
-                button = 0;
-            else if (on_field)
-                move_to(tvl_form_step(items, item_no, here, layout.form_height, 1));
-            else if (button + 1 < button_count)
-                ++button;
-            else if (fields)
-                focus_field(0);
-            else
-                button = 0;
-            break;
         case TVLK_FORM_PREV:
-            if (on_field && sized_fields(items, 0, choice) == 1)
-                button = button_count - 1;
-            else if (on_field)
-                move_to(tvl_form_step(items, item_no, here, layout.form_height, -1));
-            else if (button > 0)
-                --button;
-            else if (fields)
-                focus_field(item_no - 1);
-            else
-                button = button_count - 1;
+            form_step(key == TVLK_FORM_NEXT, here);
             break;
         case TVLK_PAGE_NEXT:
         case TVLK_PAGE_PREV: {
@@ -375,34 +389,53 @@ int tvl_form(const char *title, const char *prompt, int height, int width, int f
         }
         case TVLK_ENTER:
         case TVLK_TOGGLE:
-            result = on_field || tavlet_vars.no_ok ? TVL_OK : tvl_ok_buttoncode(button);
-            break;
+            return tvl_box_ends(on_field || tavlet_vars.no_ok ? TVL_OK : tvl_ok_buttoncode(button));
         case TVLK_LEAVE:
-            if (on_field)
-                edit();
-            else
-                result = tvl_ok_buttoncode(button);
-            break;
-        case KEY_RESIZE:
-            tvl_after_resize(layout.box);
-            free(layout.prompt);
-            tvl_unbind_window(layout.form);
-            tvl_unbind_window(layout.box);
-            tvl_reset_screen(layout.box);
-            layout = lay_out(request);
-            draw_form(layout, request, items, item_no, choice, scroll_top);
-            shown_button = -2;
+            if (!on_field) return tvl_box_ends(tvl_ok_buttoncode(button));
+            edit(key, fkey);
             break;
         default:
-            if (on_field) edit();
+            if (on_field) edit(key, fkey);
             break;
         }
+        return tvl_box_running;
     }
+};
 
-    tvl_mouse_clear();
-    tvl_unbind_window(layout.form);
-    tvl_window_close(layout.box);
-    free(layout.prompt);
-    *current = choice;
+}  // namespace
+
+int tvl_form(const char *title, const char *prompt, int height, int width, int form_height, int item_no,
+             tvl_formitem *items, int *current) {
+    trace_arguments(title, prompt, height, width, form_height, item_no, *current);
+    // The answer counts as output, so the driver separates it from an
+    // earlier box's.
+    ++tavlet_state.output_count;
+
+    int button = tavlet_vars.default_button >= 0 ? tvl_default_button() : -1;
+    int choice = default_field(items, item_no);
+    const char **labels = tvl_ok_labels();
+    const int button_count = tvl_label_count(labels);
+    const tvl_form_extent extent = tvl_form_prepare(items, item_no);
+
+    form_request request{title, prompt, height, width, form_height > 0 ? form_height : extent.rows,
+                         extent.columns, extent.rows, labels};
+    tvl_button_layout(labels, &request.min_width);
+    form_run form{request, items, item_no, labels, button_count, first_editable(items, item_no) >= 0,
+                  lay_out(request), button, choice, 0};
+    tvl_box_window owner(&form.layout.box);
+
+    // A form without editable fields has only its buttons.
+    if (item_no == 0 || !tvl_form_editable(items[form.choice]))
+        form.choice = std::max(first_editable(items, item_no), 0);
+    if (!form.fields && form.button < 0) form.button = 0;
+    form.scroll_top = item_no > 0 ? tvl_form_scroll_to(items[form.choice], 0, form.layout.form_height) : 0;
+    draw_form(form.layout, request, items, item_no, form.choice, form.scroll_top);
+
+    const int result = tvl_box_loop(form);
+
+    tvl_unbind_window(form.layout.form);
+    owner.end();
+    free(form.layout.prompt);
+    *current = form.choice;
     return result;
 }

@@ -9,6 +9,7 @@
 #include "base/result.h"
 #include "base/settings.h"
 #include "base/trace.h"
+#include "boxes/box_loop.h"
 #include "boxes/buttons.h"
 #include "boxes/list_common.h"
 #include "input/bindings.h"
@@ -178,9 +179,8 @@ void click_row(tvl_flist *list, int row) {
 }
 
 // A click: the lists' arrows page them, a row selects its entry, the input
-// frame takes the focus, a button ends the box. Returns the exit code, or
-// -2 while the box goes on.
-int click(fselect_box *box, int key, int *state) {
+// frame takes the focus, a button ends the box.
+tvl_box_result click(fselect_box *box, int key, int *state) {
     if (key == TVL_MOUSE_BASE + KEY_PREVIOUS || key == TVL_MOUSE_BASE + KEY_NEXT) {
         tvl_flist_page(key == TVL_MOUSE_BASE + KEY_NEXT ? 1 : -1, &box->dirs);
         *state = focus_dirs;
@@ -199,11 +199,11 @@ int click(fselect_box *box, int key, int *state) {
         click_row(&box->dirs, key - dirs_click);
         *state = focus_dirs;
     } else if (const int code = tvl_ok_buttoncode(key - TVL_MOUSE_BASE); code >= 0) {
-        return code;
+        return tvl_box_ends(code);
     } else {
         beep();
     }
-    return -2;
+    return tvl_box_running;
 }
 
 // Puts the terminal's cursor where the focus is.
@@ -231,24 +231,28 @@ void trace_arguments(const char *heading, const char *title, const char *path, i
     tvl_trace_2n("width", width);
 }
 
-// The box both selectors share; the directory selector has no file list.
-int select_box(const char *title, const char *path, int height, int width, bool dirs_only) {
-    const char **labels = tvl_ok_labels();
-    ++tavlet_state.output_count;
-    trace_arguments(dirs_only ? "dselect" : "fselect", title, path, height, width);
-    int room = 0;
-    char *text = answer_field(path, &room);
-    int cursor = static_cast<int>(strlen(text));
+// The state of the box while it reads keys.
+struct select_run {
+    const char *title;
+    int height;
+    int width;
+    const char **labels;
+    bool dirs_only;
+    char *text;
+    int room;
+    int cursor;
+    fselect_box box{};
     char last_read[tvl_path_max + 4] = "";
-    int result = -2;
     int state = tavlet_vars.default_button < 0 ? focus_input : tvl_default_button();
-    bool first = true;
     bool redraw_input = false;
 
-    fselect_box box{};
-    if (!lay_out(&box, title, height, width, labels, dirs_only)) result = TVL_ERROR;
+    WINDOW *window() const { return box.window; }
+    WINDOW *key_window() const { return state == focus_input ? box.input : box.window; }
+    int *button_focus() { return &state; }
 
-    while (result == -2) {
+    // The lists follow the path typed so far; then the input, the buttons
+    // and the cursor are brought up to date.
+    void show() {
         switch (tvl_path_changed(last_read, text, box.dirs.length == 0)) {
         case TVL_PATH_DIRECTORY:
             read_directory(&box, text, last_read);
@@ -268,32 +272,37 @@ int select_box(const char *title, const char *path, int height, int width, bool 
         }
         // The first button stays lit while the focus is off the buttons.
         tvl_draw_buttons(box.window, box.height - 2, 0, labels, std::max(state, 0), false, box.width);
-        if (first) tvl_trace_win(box.window);
-        place_cursor(box, state, text, cursor);
+    }
 
-        if (first) {
-            wrefresh(box.window);
-            if (tvl_field_edit(text, &cursor, 0, 0, true)) show_input(box, text, cursor, true);
-            first = false;
-            continue;
-        }
+    // The box as it first appears, before any key.
+    void first_show() {
+        show();
+        tvl_trace_win(box.window);
+        place_cursor(box, state, text, cursor);
+        wrefresh(box.window);
+        if (tvl_field_edit(text, &cursor, 0, 0, true)) show_input(box, text, cursor, true);
+    }
+
+    void before_key() {
+        show();
+        place_cursor(box, state, text, cursor);
         tvl_flist_arrow_regions(&box.dirs);
         tvl_flist_arrow_regions(&box.files);
-        int fkey = 0;
-        int key = tvl_mouse_getc(state == focus_input ? box.input : box.window, &fkey);
-        int code;
-        if (tvl_result_key(key, fkey, &code) && !tvl_button_key(code, &state, &key, &fkey)) {
-            result = code;
-            break;
-        }
+    }
 
-        if (fkey != 0 && key >= TVL_MOUSE_BASE) {
-            result = click(&box, key, &state);
-            continue;
-        }
+    tvl_box_result relayout() {
+        last_read[0] = '\0';
+        release(&box);
+        if (box.input != nullptr) tvl_unbind_window(box.input);  // still there with --keep-window
+        if (!lay_out(&box, title, height, width, labels, dirs_only)) return tvl_box_ends(TVL_ERROR);
+        redraw_input = true;
+        return tvl_box_running;
+    }
 
+    // The keys bound to actions. True when dealt with.
+    bool on_action(int key, tvl_box_result *result) {
         tvl_flist *list = focused_list(&box, state);
-        switch (fkey != 0 ? key : 0) {
+        switch (key) {
         case TVLK_TOGGLE:
         case TVLK_SELECT:
             if (take_name(&box, state, text, room)) {
@@ -303,62 +312,72 @@ int select_box(const char *title, const char *path, int height, int width, bool 
             } else {
                 beep();
             }
-            continue;
+            return true;
         case TVLK_ITEM_NEXT:
         case TVLK_ITEM_PREV:
             if (list == nullptr || !tvl_flist_move(key == TVLK_ITEM_NEXT ? 1 : -1, list))
                 state = step_focus(state, key == TVLK_ITEM_NEXT, box);
-            continue;
+            return true;
         case TVLK_PAGE_NEXT:
         case TVLK_PAGE_PREV:
             if (list != nullptr)
                 tvl_flist_page(key == TVLK_PAGE_NEXT ? 1 : -1, list);
             else
                 beep();
-            continue;
+            return true;
         case TVLK_FIELD_NEXT:
         case TVLK_FIELD_PREV:
             state = step_focus(state, key == TVLK_FIELD_NEXT, box);
-            continue;
+            return true;
         case TVLK_ENTER:
-            result = state <= 0 || tavlet_vars.no_ok ? TVL_OK : tvl_ok_buttoncode(state);
-            continue;
+            *result = tvl_box_ends(state <= 0 || tavlet_vars.no_ok ? TVL_OK : tvl_ok_buttoncode(state));
+            return true;
         case TVLK_LEAVE:
-            if (state >= 0) {
-                result = tvl_ok_buttoncode(state);
-                continue;
-            }
-            break;
-        case KEY_RESIZE:
-            tvl_after_resize(box.window);
-            last_read[0] = '\0';
-            release(&box);
-            if (box.input != nullptr) tvl_unbind_window(box.input);  // still there with --keep-window
-            tvl_reset_screen(box.window);
-            tvl_mouse_clear();
-            if (!lay_out(&box, title, height, width, labels, dirs_only)) result = TVL_ERROR;
-            redraw_input = true;
-            continue;
+            if (state < 0) return false;
+            *result = tvl_box_ends(tvl_ok_buttoncode(state));
+            return true;
         default:
-            break;
+            return false;
         }
+    }
 
+    tvl_box_result on_key(const tvl_box_key &in) {
+        const int key = in.key;
+        const int fkey = in.fkey;
+        if (fkey != 0 && key >= TVL_MOUSE_BASE) return click(&box, key, &state);
+        tvl_box_result result = tvl_box_running;
+        if (on_action(fkey != 0 ? key : 0, &result)) return result;
         if (state >= 0) {
-            const int chosen = fkey == 0 ? tvl_char_to_button(labels) : -2;
-            if (chosen >= 0)
-                result = tvl_ok_buttoncode(chosen);
-            else if (key > 0)
-                beep();
+            const int chosen = fkey == 0 ? tvl_char_to_button(labels) : -1;
+            if (chosen >= 0) return tvl_box_ends(tvl_ok_buttoncode(chosen));
+            if (key > 0) beep();
         } else if (tvl_field_edit(text, &cursor, key, fkey, false)) {
             show_input(box, text, cursor, true);
             state = focus_input;
         }
+        return tvl_box_running;
+    }
+};
+
+// The box both selectors share; the directory selector has no file list.
+int select_box(const char *title, const char *path, int height, int width, bool dirs_only) {
+    const char **labels = tvl_ok_labels();
+    ++tavlet_state.output_count;
+    trace_arguments(dirs_only ? "dselect" : "fselect", title, path, height, width);
+    int room = 0;
+    char *text = answer_field(path, &room);
+    select_run run{title, height, width, labels, dirs_only, text, room, static_cast<int>(strlen(text))};
+    fselect_box &box = run.box;
+    tvl_box_window owner(&box.window);
+
+    int result = TVL_ERROR;
+    if (lay_out(&box, title, height, width, labels, dirs_only)) {
+        run.first_show();
+        result = tvl_box_loop(run);
     }
 
-    tvl_add_last_key(0);
     if (box.input != nullptr) tvl_unbind_window(box.input);
-    if (box.window != nullptr) tvl_window_close(box.window);
-    tvl_mouse_clear();
+    owner.end(tvl_last_key_use::after_answer);
     release(&box);
     return result;
 }

@@ -12,6 +12,7 @@
 #include "base/settings.h"
 #include "base/strings.h"
 #include "base/trace.h"
+#include "boxes/box_loop.h"
 #include "boxes/fd_reader.h"
 #include "input/keys.h"
 #include "screen/colors.h"
@@ -253,11 +254,10 @@ void trace_arguments(const char *title, const char *text, int height, int width,
 // record goes without closing the piped data.
 tvl_gauge_obj *rebuild(tvl_gauge_obj *old, tvl_callback **slot, const char *title, const char *text, int height,
                        int width) {
-    tvl_after_resize(old->callback.window);
     old->callback.owner_slot = nullptr;
     old->callback.data_in = nullptr;
     old->callback.keeps_window = false;
-    tvl_reset_screen(old->callback.window);
+    tvl_box_resize(old->callback.window);
     old->callback.window = nullptr;
     tvl_gauge_obj *gauge = tvl_gauge_create(nullptr, title, text, height, width, old->percent);
     // Lines read but not yet handled go on with the new gauge.

@@ -10,6 +10,7 @@
 #include "base/settings.h"
 #include "base/strings.h"
 #include "base/trace.h"
+#include "boxes/box_loop.h"
 #include "boxes/buttons.h"
 #include "input/bindings.h"
 #include "input/keys.h"
@@ -96,7 +97,9 @@ input_layout lay_out(const char *title, const char *prompt, int height, int widt
 }
 
 // The field first, unless --default-button names a button.
-int first_focus() { return tavlet_vars.default_button < 0 ? -1 : tvl_default_button(); }
+tvl_focus first_focus() {
+    return tavlet_vars.default_button < 0 ? tvl_focus::of_part(0, 1) : tvl_focus{tvl_default_button()};
+}
 
 void show_field(const input_layout &layout, const char *text, int cursor, bool hidden, bool force) {
     tvl_field_show(layout.field, text, cursor, tvl_attr(TVL_INPUTBOX), 0, 0, layout.field_width,
@@ -121,6 +124,80 @@ void trace_arguments(const char *title, const char *prompt, int height, int widt
     tvl_trace_2n("password", password);
 }
 
+// The state of the box while it reads keys.
+struct input_box {
+    const char *title;
+    const char *text;
+    int height;
+    int width;
+    const char *init;
+    const char **labels;
+    char *answer;
+    bool hidden;
+    int cursor;
+    input_layout layout;
+    tvl_focus focus = first_focus();  // off the buttons: the field
+
+    WINDOW *window() const { return layout.window; }
+    WINDOW *key_window() const { return focus.on_button() ? layout.window : layout.field; }
+    int *button_focus() { return &focus.value; }
+
+    void before_key() {
+        wmove(layout.window, layout.field_row, cursor_column(layout, answer, cursor, hidden));
+        const int selected = focus.on_button() ? focus.value : no_button;
+        tvl_draw_buttons(layout.window, layout.height - 2, 0, labels, selected, false, layout.width);
+        if (!focus.on_button() && *answer != '\0') show_field(layout, answer, cursor, hidden, false);
+    }
+
+    void relayout() {
+        tvl_unbind_window(layout.field);  // still there with --keep-window
+        layout = lay_out(title, text, height, width, init, labels);
+        focus = first_focus();
+        if (*answer != '\0') show_field(layout, answer, cursor, hidden, !focus.on_button());
+    }
+
+    tvl_box_result on_key(const tvl_box_key &in) {
+        const int key = in.key;
+        if (in.fkey != 0 && key >= TVL_MOUSE_BASE) {
+            const int region = key - TVL_MOUSE_BASE;
+            const int code = tvl_ok_buttoncode(region);
+            if (code >= 0) return tvl_box_ends(code);
+            if (region == entry_frame_click && focus.on_button()) {
+                focus = tvl_focus::of_part(0, 1);
+                return tvl_box_running;
+            }
+        }
+        if (!focus.on_button() && tvl_field_edit(answer, &cursor, key, in.fkey, true)) {
+            show_field(layout, answer, cursor, hidden, true);
+            return tvl_box_running;
+        }
+        if (in.fkey == 0) {
+            const int chosen = tvl_char_to_button(labels);
+            if (chosen >= 0) return tvl_box_ends(tvl_ok_buttoncode(chosen));
+            if (key > 0) beep();
+            return tvl_box_running;
+        }
+        switch (key) {
+        case TVLK_FIELD_NEXT:
+            focus.value = tvl_next_ok_button(focus.value, -1);
+            return tvl_box_running;
+        case TVLK_FIELD_PREV:
+            focus.value = tvl_prev_ok_button(focus.value, -1);
+            return tvl_box_running;
+        case TVLK_ENTER:
+        case TVLK_TOGGLE:
+            if (!focus.on_button() || tavlet_vars.no_ok) return tvl_box_ends(TVL_OK);
+            return tvl_box_ends(tvl_ok_buttoncode(focus.value));
+        case TVLK_LEAVE:
+            if (focus.on_button()) return tvl_box_ends(tvl_ok_buttoncode(focus.value));
+            return tvl_box_running;
+        default:
+            beep();
+            return tvl_box_running;
+        }
+    }
+};
+
 }  // namespace
 
 int tvl_inputbox(const char *title, const char *prompt, int height, int width, const char *init,
@@ -131,82 +208,14 @@ int tvl_inputbox(const char *title, const char *prompt, int height, int width, c
     trace_arguments(title, prompt, height, width, init, password);
     tvl_tabs_to_blanks(text);
     char *answer = answer_field(init);
-    int cursor = static_cast<int>(strlen(answer));
-    const bool hidden = password != 0;
-    int result = -2;
+    input_box box{title, text, height, width, init, labels, answer, password != 0,
+                  static_cast<int>(strlen(answer)), lay_out(title, text, height, width, init, labels)};
+    tvl_box_window owner(&box.layout.window);
+    if (*answer != '\0') show_field(box.layout, answer, box.cursor, box.hidden, !box.focus.on_button());
 
-    input_layout layout = lay_out(title, text, height, width, init, labels);
-    int focus = first_focus();  // -1: the field; else a button index
-    if (*answer != '\0') show_field(layout, answer, cursor, hidden, focus < 0);
-
-    while (result == -2) {
-        wmove(layout.window, layout.field_row, cursor_column(layout, answer, cursor, hidden));
-        tvl_draw_buttons(layout.window, layout.height - 2, 0, labels, focus < 0 ? no_button : focus,
-                         false, layout.width);
-        if (focus < 0 && *answer != '\0') show_field(layout, answer, cursor, hidden, false);
-
-        int fkey = 0;
-        int key = tvl_mouse_getc(focus < 0 ? layout.field : layout.window, &fkey);
-        int code;
-        if (tvl_result_key(key, fkey, &code) && !tvl_button_key(code, &focus, &key, &fkey)) {
-            result = code;
-            break;
-        }
-        if (fkey != 0 && key >= TVL_MOUSE_BASE) {
-            const int region = key - TVL_MOUSE_BASE;
-            code = tvl_ok_buttoncode(region);
-            if (code >= 0) {
-                result = code;
-                continue;
-            }
-            if (region == entry_frame_click && focus >= 0) {
-                focus = -1;
-                continue;
-            }
-        }
-        if (focus < 0 && tvl_field_edit(answer, &cursor, key, fkey, true)) {
-            show_field(layout, answer, cursor, hidden, true);
-            continue;
-        }
-        if (fkey == 0) {
-            const int chosen = tvl_char_to_button(labels);
-            if (chosen >= 0)
-                result = tvl_ok_buttoncode(chosen);
-            else if (key > 0)
-                beep();
-            continue;
-        }
-        switch (key) {
-        case TVLK_FIELD_NEXT:
-            focus = tvl_next_ok_button(focus, -1);
-            break;
-        case TVLK_FIELD_PREV:
-            focus = tvl_prev_ok_button(focus, -1);
-            break;
-        case TVLK_ENTER:
-        case TVLK_TOGGLE:
-            result = focus < 0 || tavlet_vars.no_ok ? TVL_OK : tvl_ok_buttoncode(focus);
-            break;
-        case TVLK_LEAVE:
-            if (focus >= 0) result = tvl_ok_buttoncode(focus);
-            break;
-        case KEY_RESIZE:
-            tvl_after_resize(layout.window);
-            tvl_unbind_window(layout.field);  // still there with --keep-window
-            tvl_reset_screen(layout.window);
-            layout = lay_out(title, text, height, width, init, labels);
-            focus = first_focus();
-            if (*answer != '\0') show_field(layout, answer, cursor, hidden, focus < 0);
-            break;
-        default:
-            beep();
-            break;
-        }
-    }
-    tvl_add_last_key(-1);
-    tvl_unbind_window(layout.field);
-    tvl_window_close(layout.window);
-    tvl_mouse_clear();
+    const int result = tvl_box_loop(box);
+    tvl_unbind_window(box.layout.field);
+    owner.end(tvl_last_key_use::then_separator);
     free(text);
     return result;
 }

@@ -4,6 +4,7 @@
 
 #include "base/exit.h"
 #include "base/settings.h"
+#include "boxes/box_loop.h"
 #include "boxes/buttons.h"
 #include "boxes/checklist.h"
 #include "input/bindings.h"
@@ -16,7 +17,7 @@ namespace {
 // A click on a list row, a button or a scroll arrow. True when it was one of
 // the first two and is dealt with; a scroll arrow leaves its page key in *key.
 bool take_click(const tvl_mark_list_hooks &hooks, const tvl_mark_list &list, tvl_list_view *view, int *key,
-                int *result) {
+                tvl_box_result *result) {
     if (*key >= TVL_LIST_ROW_CLICK) {
         const int row = *key - TVL_LIST_ROW_CLICK;
         if (row >= view->max_choice || view->scroll_top + row >= list.item_no) {
@@ -31,11 +32,7 @@ bool take_click(const tvl_mark_list_hooks &hooks, const tvl_mark_list &list, tvl
     if (*key < TVL_MOUSE_BASE) return false;
     const int clicked = *key - TVL_MOUSE_BASE;
     if (clicked <= 256) {
-        const int code = tvl_ok_buttoncode(clicked);
-        if (code >= 0)
-            *result = code;
-        else
-            beep();
+        *result = tvl_box_button_click(clicked);
         return true;
     }
     // The scroll arrows give the page keys' codes: they act as those keys
@@ -75,40 +72,44 @@ void take_character(const tvl_mark_list_hooks &hooks, const tvl_mark_list &list,
         beep();
 }
 
-}  // namespace
-
-int tvl_mark_list_loop(const tvl_mark_list_hooks &hooks, const tvl_mark_list &list, tvl_list_view *view,
-                       int *button) {
-    int result = -2;
-    // A button pressed by its letter or by a key bound to its action comes
-    // back as Enter; that Enter answers with the button, also under --no-ok,
-    // where Enter of its own answers OK.
+// The state of the loop: the box's hooks and list, and its view and button.
+struct mark_list_box {
+    const tvl_mark_list_hooks &hooks;
+    const tvl_mark_list &list;
+    tvl_list_view *view;
+    int *button;
+    // A button pressed by its letter comes back as Enter; that Enter answers
+    // with the button, also under --no-ok, where Enter of its own answers OK.
     bool pressed = false;
-    while (result == -2) {
-        if (*button < 0) hooks.place_cursor();
-        int fkey = 0;
-        int key = tvl_mouse_getc(hooks.box(), &fkey);
-        bool press = std::exchange(pressed, false);
-        int code;
-        if (tvl_result_key(key, fkey, &code)) {
-            if (!tvl_button_key(code, button, &key, &fkey)) return code;
-            press = true;
-        }
 
-        if (fkey != 0 && take_click(hooks, list, view, &key, &result)) continue;
-        if (fkey != 0 && key == TVLK_TOGGLE) {
+    WINDOW *window() const { return hooks.box(); }
+    int *button_focus() { return button; }
+
+    void before_key() {
+        if (*button < 0) hooks.place_cursor();
+    }
+
+    // The current item is the default of the new layout.
+    void relayout() { hooks.lay_out_again(tvl_list_current(*view), *button, view); }
+
+    tvl_box_result on_key(const tvl_box_key &in) {
+        const bool press = std::exchange(pressed, false) || in.pressed;
+        int key = in.key;
+        tvl_box_result result = tvl_box_running;
+        if (in.fkey != 0 && take_click(hooks, list, view, &key, &result)) return result;
+        if (in.fkey != 0 && key == TVLK_TOGGLE) {
             hooks.toggle(*view);
-            continue;
+            return tvl_box_running;
         }
-        if (fkey == 0) {
+        if (in.fkey == 0) {
             take_character(hooks, list, view, key, button, &pressed);
-            continue;
+            return tvl_box_running;
         }
         tvl_list_step step;
         if (tvl_list_action_step(tvl_check_moves, key, &step)) {
             int row;
             if (list.item_no > 0 && tvl_list_step_row(*view, step, &row)) hooks.move_to(view, row);
-            continue;
+            return tvl_box_running;
         }
         switch (key) {
         case TVLK_FIELD_NEXT:
@@ -116,27 +117,23 @@ int tvl_mark_list_loop(const tvl_mark_list_hooks &hooks, const tvl_mark_list &li
             *button = key == TVLK_FIELD_NEXT ? tvl_next_button(list.labels, *button)
                                              : tvl_prev_button(list.labels, *button);
             hooks.draw_buttons(*button);
-            break;
+            return tvl_box_running;
         case TVLK_ENTER:
-            if (tavlet_vars.no_ok && !press) {
-                result = TVL_OK;
-                break;
-            }
+            if (tavlet_vars.no_ok && !press) return tvl_box_ends(TVL_OK);
             [[fallthrough]];
         case TVLK_LEAVE:
             // No button answering to the focus ends the box with ERROR.
-            result = tvl_ok_buttoncode(*button);
-            break;
-        case KEY_RESIZE: {
-            // The current item is the default of the new layout.
-            const int index = tvl_list_current(*view);
-            tvl_after_resize(hooks.box());
-            hooks.lay_out_again(index, *button, view);
-            break;
-        }
+            return tvl_box_ends(tvl_ok_buttoncode(*button));
         default:
-            break;
+            return tvl_box_running;
         }
     }
-    return result;
+};
+
+}  // namespace
+
+int tvl_mark_list_loop(const tvl_mark_list_hooks &hooks, const tvl_mark_list &list, tvl_list_view *view,
+                       int *button) {
+    mark_list_box box{hooks, list, view, button};
+    return tvl_box_loop(box);
 }

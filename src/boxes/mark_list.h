@@ -24,8 +24,8 @@ struct tvl_mark_list_hooks {
     std::function<void(const tvl_list_view &)> toggle;    // space, or a click on a row
     std::function<void(tvl_list_view *, int row)> move_to;
     std::function<void(int button)> draw_buttons;
-    // After a resize has been absorbed: the old box dropped and a new one
-    // laid out with item `index` current.
+    // After the resize step has dropped the old box: a new one laid out
+    // with item `index` current.
     std::function<void(int index, int button, tvl_list_view *)> lay_out_again;
 };
 

@@ -12,6 +12,7 @@
 #include "base/result.h"
 #include "base/settings.h"
 #include "base/trace.h"
+#include "boxes/box_loop.h"
 #include "boxes/buttons.h"
 #include "boxes/items.h"
 #include "boxes/list_common.h"
@@ -91,9 +92,9 @@ size_t rename_buffer_size(const char *text) {
     return std::max(static_cast<size_t>(tvl_input_limit(0)), length) + 1;
 }
 
-// The rename of the input menu: the item's text edited in place. Returns
-// the exit code the box ends with, or -2 when the rename was abandoned.
-int rename_item(const tvl_menu_layout &layout, const tvl_list_view &view, tvl_rename_fn rename) {
+// The rename of the input menu: the item's text edited in place. The box
+// ends with the rename's exit code, or runs on when it was abandoned.
+tvl_box_result rename_item(const tvl_menu_layout &layout, const tvl_list_view &view, tvl_rename_fn rename) {
     WINDOW *list = layout.menu;
     const int saved = tvl_window_attr(list);
     const int index = tvl_list_current(view);
@@ -124,9 +125,9 @@ int rename_item(const tvl_menu_layout &layout, const tvl_list_view &view, tvl_re
 
     tvl_menu_draw_item(layout, item, row, TVL_MENU_SELECTED);
     wattrset(list, saved);
-    int result = -2;
+    tvl_box_result result = tvl_box_running;
     if (accepted)
-        result = rename(layout.items, index, buffer);
+        result = tvl_box_ends(rename(layout.items, index, buffer));
     else
         wrefresh(list);
     free(buffer);
@@ -147,6 +148,139 @@ void trace_arguments(const char *title, const char *prompt, int height, int widt
 
 }  // namespace
 
+namespace {
+
+// The state of the menu while it reads keys.
+struct menu_box {
+    tvl_menu_request request;
+    int height;  // as asked for, before the screen's growth
+    int width;
+    int start_lines;
+    int start_columns;
+    tvl_rename_fn rename;
+    int button;
+    tvl_list_view view{};
+    tvl_menu_layout layout = tvl_menu_lay_out(request, tvl_default_index(request.items), button, &view);
+    // A button pressed by a click, by its letter or by a key bound to its
+    // action comes back as Enter; that Enter answers with the button, also
+    // under --no-ok, where Enter of its own picks the item.
+    bool pressed = false;
+
+    WINDOW *window() const { return layout.box; }
+    int *button_focus() { return &button; }
+
+    void before_key() {
+        if (button < 0)
+            wmove(layout.box, layout.box_y + 1 + tvl_menu_item_row(view.choice, request.input_menu),
+                  layout.box_x + layout.tag_x + 1);
+    }
+
+    // The current item is the default of the new layout. A box of a given
+    // size grows with the screen (never below that size); one fitted to its
+    // contents or to the screen is fitted again.
+    void relayout() {
+        const int index = tvl_list_current(view);
+        request.height = resized(height, LINES - start_lines);
+        request.width = resized(width, COLS - start_columns);
+        free(layout.prompt);
+        tvl_unbind_window(layout.menu);
+        tvl_unbind_window(layout.box);
+        layout = tvl_menu_lay_out(request, index, button, &view);
+    }
+
+    // An item's hot key, a button's letter (with --visit-items and a button
+    // focused), or a digit for a shown row.
+    void on_character(int key) {
+        if (button < 0 || !tavlet_state.visit_items) {
+            const int found = tvl_list_hotkey_index(request.items, request.item_no, tvl_list_current(view),
+                                                    tvl_last_key(), tavlet_vars.no_tags);
+            if (found >= 0) {
+                tvl_reset_last_key();
+                move_to(layout, &view, found - view.scroll_top);
+                return;
+            }
+        } else {
+            const int chosen = tvl_char_to_button(request.labels);
+            if (chosen >= 0) {
+                press_button(layout, request.labels, &button, chosen, &pressed);
+                return;
+            }
+        }
+        const int row = tvl_list_digit_row(key, view.max_choice);
+        if (row >= 0) move_to(layout, &view, row);
+    }
+
+    // A click on a row or a button. False for other keys.
+    bool on_click(int key) {
+        if (key >= TVL_LIST_ROW_CLICK) {
+            int row = key - TVL_LIST_ROW_CLICK;
+            if (request.input_menu) row /= 3;
+            if (row >= view.max_choice)
+                beep();
+            else
+                move_to(layout, &view, row);
+            return true;
+        }
+        if (key >= TVL_MOUSE_BASE) {
+            const int clicked = key - TVL_MOUSE_BASE;
+            if (tvl_ok_buttoncode(clicked) >= 0)
+                press_button(layout, request.labels, &button, clicked, &pressed);
+            else
+                flash();
+            return true;
+        }
+        return false;
+    }
+
+    // Enter, Space or Leave: the focused button answers, or under --no-ok
+    // the item is picked; Extra on the input menu renames the item.
+    tvl_box_result choose(int key, bool press) {
+        const bool pick = key != TVLK_LEAVE && tavlet_vars.no_ok && !press;
+        int code = pick ? TVL_OK : tvl_ok_buttoncode(button);
+        if (code < 0) return tvl_box_running;  // no button has the focus
+        if (code == TVL_EXTRA && request.input_menu) {
+            const tvl_box_result result = rename_item(layout, view, rename);
+            if (!result.ended) draw_buttons(layout, request.labels, button);
+            return result;
+        }
+        write_answer(&code, request.items[tvl_list_current(view)]);
+        return tvl_box_ends(code);
+    }
+
+    tvl_box_result on_key(const tvl_box_key &in) {
+        const bool press = std::exchange(pressed, false) || in.pressed;
+        if (in.fkey == 0) {
+            on_character(in.key);
+            return tvl_box_running;
+        }
+        const int key = arrow_click_action(in.key);
+        if (on_click(key)) return tvl_box_running;
+        tvl_list_step step;
+        if (tvl_list_action_step(menu_moves, key, &step)) {
+            int row;
+            if (tvl_list_step_row(view, step, &row)) move_to(layout, &view, row);
+            return tvl_box_running;
+        }
+        switch (key) {
+        case TVLK_FIELD_NEXT:
+        case TVLK_FIELD_PREV:
+            button = key == TVLK_FIELD_NEXT ? tvl_next_button(request.labels, button)
+                                            : tvl_prev_button(request.labels, button);
+            draw_buttons(layout, request.labels, button);
+            return tvl_box_running;
+        case TVLK_ENTER:
+        case TVLK_TOGGLE:
+        case TVLK_LEAVE:
+            return choose(key, press);
+        default:
+            flash();
+            return tvl_box_running;
+        }
+    }
+};
+
+}  // namespace
+
 int tvl_menu(const char *title, const char *prompt, int height, int width, int menu_height,
              int item_no, tvl_list_item *items, int *current, tvl_rename_fn rename) {
     const bool input_menu = rename != nullptr;
@@ -162,124 +296,15 @@ int tvl_menu(const char *title, const char *prompt, int height, int width, int m
     // The letters belong to the items.
     tavlet_state.plain_buttons = true;
 
-    tvl_menu_request request{title, prompt, height, width, menu_height, items, item_no, input_menu, labels};
-    tvl_list_view view{};
-    tvl_menu_layout layout = tvl_menu_lay_out(request, tvl_default_index(items), button, &view);
+    menu_box box{{title, prompt, height, width, menu_height, items, item_no, input_menu, labels},
+                 height, width, start_lines, start_columns, rename, button};
+    tvl_box_window owner(&box.layout.box);
+    const int result = tvl_box_loop(box);
 
-    int result = -2;
-    // A button pressed by a click, by its letter or by a key bound to its
-    // action comes back as Enter; that Enter answers with the button, also
-    // under --no-ok, where Enter of its own picks the item.
-    bool pressed = false;
-    while (result == -2) {
-        if (button < 0)
-            wmove(layout.box, layout.box_y + 1 + tvl_menu_item_row(view.choice, input_menu),
-                  layout.box_x + layout.tag_x + 1);
-        int fkey = 0;
-        int key = tvl_mouse_getc(layout.box, &fkey);
-        bool press = std::exchange(pressed, false);
-        int code;
-        if (tvl_result_key(key, fkey, &code)) {
-            if (!tvl_button_key(code, &button, &key, &fkey)) {
-                result = code;
-                break;
-            }
-            press = true;
-        }
-        const int index = tvl_list_current(view);
-
-        if (fkey == 0) {
-            if (button < 0 || !tavlet_state.visit_items) {
-                const int found =
-                    tvl_list_hotkey_index(items, item_no, index, tvl_last_key(), tavlet_vars.no_tags);
-                if (found >= 0) {
-                    tvl_reset_last_key();
-                    move_to(layout, &view, found - view.scroll_top);
-                    continue;
-                }
-            } else {
-                const int chosen = tvl_char_to_button(labels);
-                if (chosen >= 0) {
-                    press_button(layout, labels, &button, chosen, &pressed);
-                    continue;
-                }
-            }
-            const int row = tvl_list_digit_row(key, view.max_choice);
-            if (row >= 0) move_to(layout, &view, row);
-            continue;
-        }
-
-        key = arrow_click_action(key);
-        if (key >= TVL_LIST_ROW_CLICK) {
-            int row = key - TVL_LIST_ROW_CLICK;
-            if (input_menu) row /= 3;
-            if (row >= view.max_choice)
-                beep();
-            else
-                move_to(layout, &view, row);
-            continue;
-        }
-        if (key >= TVL_MOUSE_BASE) {
-            const int clicked = key - TVL_MOUSE_BASE;
-            if (tvl_ok_buttoncode(clicked) >= 0)
-                press_button(layout, labels, &button, clicked, &pressed);
-            else
-                flash();
-            continue;
-        }
-        tvl_list_step step;
-        if (tvl_list_action_step(menu_moves, key, &step)) {
-            int row;
-            if (tvl_list_step_row(view, step, &row)) move_to(layout, &view, row);
-            continue;
-        }
-
-        switch (key) {
-        case TVLK_FIELD_NEXT:
-        case TVLK_FIELD_PREV:
-            button = key == TVLK_FIELD_NEXT ? tvl_next_button(labels, button) : tvl_prev_button(labels, button);
-            draw_buttons(layout, labels, button);
-            break;
-        case TVLK_ENTER:
-        case TVLK_TOGGLE:
-        case TVLK_LEAVE: {
-            const bool pick = key != TVLK_LEAVE && tavlet_vars.no_ok && !press;
-            code = pick ? TVL_OK : tvl_ok_buttoncode(button);
-            if (code < 0) break;  // no button has the focus
-            if (code == TVL_EXTRA && input_menu) {
-                result = rename_item(layout, view, rename);
-                if (result == -2) draw_buttons(layout, labels, button);
-                break;
-            }
-            write_answer(&code, items[index]);
-            result = code;
-            break;
-        }
-        case KEY_RESIZE: {
-            // The current item is the default of the new layout. A box of
-            // a given size grows with the screen (never below that size);
-            // one fitted to its contents or to the screen is fitted again.
-            tvl_after_resize(layout.box);
-            request.height = resized(height, LINES - start_lines);
-            request.width = resized(width, COLS - start_columns);
-            free(layout.prompt);
-            tvl_unbind_window(layout.menu);
-            tvl_unbind_window(layout.box);
-            tvl_reset_screen(layout.box);
-            layout = tvl_menu_lay_out(request, index, button, &view);
-            break;
-        }
-        default:
-            flash();
-            break;
-        }
-    }
-
-    *current = tvl_list_current(view);
-    tvl_mouse_clear();
-    tvl_unbind_window(layout.menu);
-    tvl_window_close(layout.box);
-    free(layout.prompt);
+    *current = tvl_list_current(box.view);
+    tvl_unbind_window(box.layout.menu);
+    owner.end();
+    free(box.layout.prompt);
     tvl_trace_2n("current", *current);
     return result;
 }

@@ -7,6 +7,7 @@
 #include "base/settings.h"
 #include "base/strings.h"
 #include "base/trace.h"
+#include "boxes/box_loop.h"
 #include "boxes/buttons.h"
 #include "input/bindings.h"
 #include "input/keys.h"
@@ -74,17 +75,79 @@ void draw_button_row(const question_layout &layout, const char **labels, int but
     tvl_draw_button_row(layout.window, layout.height, layout.width, labels, button);
 }
 
-// The message box and the yes/no box: the text, scrolled when it is long,
-// over a row of buttons.
-int question_box(const question_kind &kind, const char **labels, const char *title, const char *text,
-                 int height, int width, bool pause) {
+// The state of a message box or yes/no box while it reads keys.
+struct question_box {
+    const question_kind &kind;
+    const char **labels;
+    const char *title;
+    const char *text;
+    int height;
+    int width;
+    question_layout layout;
     int button = tvl_default_button();
-    int result = -2;
     int offset = 0;
     int last = 0;
     bool redraw = true;
 
-    question_layout layout = lay_out(kind, title, text, height, width, labels, pause);
+    WINDOW *window() const { return layout.window; }
+    int *button_focus() { return &button; }
+
+    void before_key() {
+        if (!redraw) return;
+        last = tvl_text_scrolled(layout.window, layout.text, offset, layout.page, layout.width, true);
+        tvl_trace_win(layout.window);
+        redraw = false;
+    }
+
+    void relayout() {
+        free(layout.text);
+        layout = lay_out(kind, title, text, height, width, labels, true);
+        draw_button_row(layout, labels, button);
+        tvl_hline_show(layout.window, false);
+        redraw = true;
+    }
+
+    tvl_box_result on_key(const tvl_box_key &in) {
+        const int key = in.key;
+        if (in.fkey == 0) {
+            int chosen = tvl_char_to_button(labels);
+            if (chosen >= 0) return tvl_box_ends(kind.button_code(chosen));
+            if (key > 0) beep();
+            return tvl_box_running;
+        }
+        switch (key) {
+        case TVLK_FIELD_NEXT:
+        case TVLK_FIELD_PREV:
+            button = tvl_box_step_button(labels, button, key);
+            tvl_draw_buttons(layout.window, layout.height - 2, 0, labels, button, false, layout.width);
+            return tvl_box_running;
+        case TVLK_ENTER:
+            if (kind.enter_obeys_no_ok && tavlet_vars.no_ok) return tvl_box_ends(TVL_OK);
+            [[fallthrough]];
+        case TVLK_LEAVE:
+            return tvl_box_ends(kind.button_code(button));
+        default:
+            if (key >= TVL_MOUSE_BASE) {
+                const int result = kind.button_code(key - TVL_MOUSE_BASE);
+                return tvl_box_ends(result < 0 ? TVL_OK : result);
+            }
+            bool changed = false;
+            if (tvl_scroll_key(key, last, layout.page, &changed, &offset) == 0 && changed)
+                redraw = true;
+            else
+                beep();
+            return tvl_box_running;
+        }
+    }
+};
+
+// The message box and the yes/no box: the text, scrolled when it is long,
+// over a row of buttons.
+int run_question_box(const question_kind &kind, const char **labels, const char *title, const char *text,
+                     int height, int width, bool pause) {
+    question_box box{kind, labels, title, text, height, width,
+                     lay_out(kind, title, text, height, width, labels, pause)};
+    question_layout &layout = box.layout;
     if (!pause) {
         tvl_text_scrolled(layout.window, layout.text, 0, layout.page, layout.width, false);
         tvl_hline_show(layout.window, false);
@@ -93,75 +156,12 @@ int question_box(const question_kind &kind, const char **labels, const char *tit
         free(layout.text);
         return TVL_OK;  // the info box stays on the screen
     }
-    draw_button_row(layout, labels, button);
+    tvl_box_window owner(&layout.window);
+    draw_button_row(layout, labels, box.button);
     tvl_hline_show(layout.window, false);
 
-    while (result == -2) {
-        if (redraw) {
-            last = tvl_text_scrolled(layout.window, layout.text, offset, layout.page, layout.width, true);
-            tvl_trace_win(layout.window);
-            redraw = false;
-        }
-        int fkey = 0;
-        int key = tvl_mouse_getc(layout.window, &fkey);
-        int code;
-        if (tvl_result_key(key, fkey, &code) && !tvl_button_key(code, &button, &key, &fkey)) {
-            result = code;
-            break;
-        }
-        if (fkey == 0) {
-            int chosen = tvl_char_to_button(labels);
-            if (chosen >= 0)
-                result = kind.button_code(chosen);
-            else if (key > 0)
-                beep();
-            continue;
-        }
-        switch (key) {
-        case KEY_RESIZE:
-            tvl_after_resize(layout.window);
-            free(layout.text);
-            tvl_reset_screen(layout.window);
-            layout = lay_out(kind, title, text, height, width, labels, true);
-            draw_button_row(layout, labels, button);
-            tvl_hline_show(layout.window, false);
-            redraw = true;
-            break;
-        case TVLK_FIELD_NEXT:
-        case TVLK_FIELD_PREV:
-            button = key == TVLK_FIELD_NEXT ? tvl_next_button(labels, button) : tvl_prev_button(labels, button);
-            if (button < 0) button = 0;
-            tvl_draw_buttons(layout.window, layout.height - 2, 0, labels, button, false, layout.width);
-            break;
-        case TVLK_ENTER:
-            if (kind.enter_obeys_no_ok && tavlet_vars.no_ok) {
-                result = TVL_OK;
-                break;
-            }
-            [[fallthrough]];
-        case TVLK_LEAVE:
-            result = kind.button_code(button);
-            break;
-        default:
-            if (key >= TVL_MOUSE_BASE) {
-                result = kind.button_code(key - TVL_MOUSE_BASE);
-                if (result < 0) result = TVL_OK;
-            } else {
-                bool changed = false;
-                if (tvl_scroll_key(key, last, layout.page, &changed, &offset) == 0 && changed)
-                    redraw = true;
-                else
-                    beep();
-            }
-            break;
-        }
-    }
-    // With --last-key the key is this box's answer; counting it lets the
-    // driver separate it from the answers of earlier boxes.
-    if (tavlet_vars.last_key) ++tavlet_state.output_count;
-    tvl_add_last_key(0);
-    tvl_window_close(layout.window);
-    tvl_mouse_clear();
+    const int result = tvl_box_loop(box);
+    owner.end(tvl_last_key_use::own_answer);
     free(layout.text);
     return result;
 }
@@ -185,7 +185,7 @@ int tvl_msgbox(const char *title, const char *text, int height, int width, int p
     // The message box has no Cancel button.
     bool no_cancel = tavlet_vars.no_cancel;
     tavlet_vars.no_cancel = true;
-    int result = question_box(message_kind, labels, title, text, height, width, pause != 0);
+    int result = run_question_box(message_kind, labels, title, text, height, width, pause != 0);
     tavlet_vars.no_cancel = no_cancel;
     return result;
 }
@@ -193,5 +193,5 @@ int tvl_msgbox(const char *title, const char *text, int height, int width, int p
 int tvl_yesno(const char *title, const char *text, int height, int width) {
     const char **labels = tvl_yes_labels();
     trace_arguments("yesno", title, text, height, width);
-    return question_box(yesno_kind, labels, title, text, height, width, true);
+    return run_question_box(yesno_kind, labels, title, text, height, width, true);
 }

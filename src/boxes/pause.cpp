@@ -9,6 +9,7 @@
 #include "base/settings.h"
 #include "base/strings.h"
 #include "base/trace.h"
+#include "boxes/box_loop.h"
 #include "boxes/buttons.h"
 #include "boxes/gauge.h"
 #include "input/bindings.h"
@@ -98,6 +99,83 @@ void draw(const pause_layout &layout, const char *title, const char **labels, in
     wrefresh(window);
 }
 
+// The state of the box while it counts down.
+struct pause_run {
+    const char *title;
+    const char *text;
+    int height;
+    int width;
+    const char **labels;
+    int total;
+    int left;
+    pause_layout layout;
+    int button = tvl_default_button();
+
+    WINDOW *window() const { return layout.window; }
+
+    void relayout() {
+        free(layout.text);
+        layout = lay_out(title, text, height, width, labels);
+        draw(layout, title, labels, button, left, total);
+    }
+
+    // Letters, the buttons' initials too, mean nothing here.
+    tvl_box_result on_key(const tvl_box_key &in) {
+        const int key = in.key;
+        if (in.fkey == 0) return tvl_box_running;
+        switch (key) {
+        case TVLK_FIELD_NEXT:
+        case TVLK_FIELD_PREV:
+            button = tvl_box_step_button(labels, button, key);
+            draw_buttons(layout, labels, button);
+            wrefresh(layout.window);
+            return tvl_box_running;
+        case TVLK_ENTER:
+            if (tavlet_vars.no_ok) return tvl_box_ends(TVL_OK);
+            [[fallthrough]];
+        case TVLK_LEAVE:
+            return tvl_box_ends(tvl_ok_buttoncode(button));
+        default:
+            if (key >= TVL_MOUSE_BASE) {
+                const int code = tvl_ok_buttoncode(key - TVL_MOUSE_BASE);
+                return tvl_box_ends(code < 0 ? TVL_OK : code);
+            }
+            return tvl_box_running;
+        }
+    }
+};
+
+// The keys polled for within one second, until one ends the box.
+tvl_box_result poll_one_second(pause_run &run) {
+    const auto second_ends = std::chrono::steady_clock::now() + one_second;
+    while (std::chrono::steady_clock::now() < second_ends) {
+        napms(key_poll_ms);
+        tvl_box_key key;
+        key.fkey = 0;
+        key.key = tvl_mouse_getc(run.window(), &key.fkey);
+        if (key.key == ERR) continue;
+        tvl_box_result result;
+        if (tvl_box_take_result_key(&run.button, &key, &result)) return result;
+        if (key.is_function(KEY_RESIZE)) {
+            tvl_box_resize(run.window());
+            run.relayout();
+            continue;
+        }
+        result = run.on_key(key);
+        if (result.ended) return result;
+    }
+    return tvl_box_running;
+}
+
+void trace_arguments(const char *title, const char *text, int height, int width, int seconds) {
+    tvl_trace_msg("# pause args:\n");
+    tvl_trace_2s("title", title);
+    tvl_trace_2s("message", text);
+    tvl_trace_2n("height", height);
+    tvl_trace_2n("width", width);
+    tvl_trace_2n("seconds", seconds);
+}
+
 }  // namespace
 
 // The box counts down once a second and ends with OK when the count has
@@ -105,13 +183,8 @@ void draw(const pause_layout &layout, const char *title, const char **labels, in
 // --timeout is suspended while it runs.
 int tvl_pause(const char *title, const char *text, int height, int width, int seconds) {
     const char **labels = tvl_ok_labels();
-    int button = tvl_default_button();
-    tvl_trace_msg("# pause args:\n");
-    tvl_trace_2s("title", title);
-    tvl_trace_2s("message", text);
-    tvl_trace_2n("height", height);
-    tvl_trace_2n("width", width);
-    tvl_trace_2n("seconds", seconds);
+    const int button = tvl_default_button();
+    trace_arguments(title, text, height, width, seconds);
 
     curs_set(0);
     const int saved_timeout = tavlet_vars.timeout;
@@ -119,68 +192,27 @@ int tvl_pause(const char *title, const char *text, int height, int width, int se
     const int total = seconds < 1 ? 1 : seconds;
     tavlet_vars.timeout = 0;
     tavlet_vars.pause_secs = total;
-    int left = seconds < 0 ? 0 : seconds;
-    int result = -2;
 
-    pause_layout layout = lay_out(title, text, height, width, labels);
-    draw(layout, title, labels, button, left, total);
+    pause_run run{title, text, height, width, labels, total, seconds < 0 ? 0 : seconds,
+                  lay_out(title, text, height, width, labels), button};
+    pause_layout &layout = run.layout;
+    tvl_box_window owner(&layout.window);
+    draw(layout, title, labels, run.button, run.left, total);
     tvl_trace_win(layout.window);
+    int result = TVL_OK;
     for (;;) {
-        const auto second_ends = std::chrono::steady_clock::now() + one_second;
-        while (result == -2 && std::chrono::steady_clock::now() < second_ends) {
-            napms(key_poll_ms);
-            int fkey = 0;
-            int key = tvl_mouse_getc(layout.window, &fkey);
-            if (key == ERR) continue;
-            int code;
-            if (tvl_result_key(key, fkey, &code) && !tvl_button_key(code, &button, &key, &fkey)) {
-                result = code;
-                break;
-            }
-            if (fkey == 0) continue;  // letters, the buttons' initials too, mean nothing here
-            switch (key) {
-            case TVLK_FIELD_NEXT:
-            case TVLK_FIELD_PREV:
-                button = key == TVLK_FIELD_NEXT ? tvl_next_button(labels, button) : tvl_prev_button(labels, button);
-                if (button < 0) button = 0;
-                draw_buttons(layout, labels, button);
-                wrefresh(layout.window);
-                break;
-            case TVLK_ENTER:
-                if (tavlet_vars.no_ok) {
-                    result = TVL_OK;
-                    break;
-                }
-                [[fallthrough]];
-            case TVLK_LEAVE:
-                result = tvl_ok_buttoncode(button);
-                break;
-            case KEY_RESIZE:
-                tvl_after_resize(layout.window);
-                free(layout.text);
-                tvl_reset_screen(layout.window);
-                layout = lay_out(title, text, height, width, labels);
-                draw(layout, title, labels, button, left, total);
-                break;
-            default:
-                if (key >= TVL_MOUSE_BASE) {
-                    result = tvl_ok_buttoncode(key - TVL_MOUSE_BASE);
-                    if (result < 0) result = TVL_OK;
-                }
-                break;
-            }
+        const tvl_box_result polled = poll_one_second(run);
+        if (polled.ended) {
+            result = polled.exit_code;
+            break;
         }
-        if (result != -2 || left == 0) break;
-        --left;
-        draw(layout, title, labels, button, left, total);
+        if (run.left == 0) break;
+        --run.left;
+        draw(layout, title, labels, run.button, run.left, total);
     }
-    if (result == -2) result = TVL_OK;
 
-    if (tavlet_vars.last_key) ++tavlet_state.output_count;
-    tvl_add_last_key(0);
     curs_set(1);
-    tvl_mouse_clear();
-    tvl_window_close(layout.window);
+    owner.end(tvl_last_key_use::own_answer);
     free(layout.text);
     tavlet_vars.timeout = saved_timeout;
     tavlet_vars.pause_secs = saved_pause_secs;

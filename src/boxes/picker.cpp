@@ -47,16 +47,12 @@ void tvl_picker_buttons(WINDOW *window, const char **labels, int height, int wid
     if (focus < 0 && focused_field != nullptr) tvl_cursor_to_sub(window, focused_field);
 }
 
-bool tvl_picker_key(const char **labels, int key, int fkey, int *focus, int *result) {
-    int code;
-    if (tvl_result_key(key, fkey, &code) && !tvl_button_key(code, focus, &key, &fkey)) {
-        *result = code;
-        return true;
-    }
-    if (fkey == 0) {
+bool tvl_picker_key(const char **labels, const tvl_box_key &in, int *focus, tvl_box_result *result) {
+    const int key = in.key;
+    if (in.fkey == 0) {
         const int chosen = tvl_char_to_button(labels);
         if (chosen < 0) return false;
-        *result = tvl_ok_buttoncode(chosen);
+        *result = tvl_box_ends(tvl_ok_buttoncode(chosen));
         return true;
     }
     switch (key) {
@@ -69,28 +65,30 @@ bool tvl_picker_key(const char **labels, int key, int fkey, int *focus, int *res
     case TVLK_ENTER:
     case TVLK_TOGGLE:
         if (tavlet_vars.no_ok) {
-            *result = TVL_OK;
+            *result = tvl_box_ends(TVL_OK);
             return true;
         }
         [[fallthrough]];
     case TVLK_LEAVE:
-        *result = tvl_ok_buttoncode(*focus < 0 ? 0 : *focus);
+        *result = tvl_box_ends(tvl_ok_buttoncode(*focus < 0 ? 0 : *focus));
         return true;
     default:
         if (key >= TVL_MOUSE_BASE) {
-            code = tvl_ok_buttoncode(key - TVL_MOUSE_BASE);
+            const int code = tvl_ok_buttoncode(key - TVL_MOUSE_BASE);
             if (code < 0) return false;  // one of the box's own regions
-            *result = code;
+            *result = tvl_box_ends(code);
             return true;
         }
         return false;
     }
 }
 
-void tvl_picker_end(const char *answer, WINDOW *window, const tavlet_vars_t *saved) {
-    tvl_add_result(answer);
-    tvl_add_last_key(0);
-    tvl_window_close(window);
-    tvl_mouse_clear();
+void tvl_picker_end(const char *answer, tvl_box_window &window, const tavlet_vars_t *saved) {
+    if (answer != nullptr) {
+        tvl_add_result(answer);
+        window.end(tvl_last_key_use::after_answer);
+    } else {
+        window.end();
+    }
     tvl_restore_vars(saved);
 }

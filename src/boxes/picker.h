@@ -5,6 +5,7 @@
 
 #include <curses.h>
 
+#include "boxes/box_loop.h"
 #include "input/bindings.h"
 
 struct tavlet_vars_t;
@@ -31,11 +32,13 @@ void tvl_picker_field_frame(WINDOW *parent, WINDOW *field);
 void tvl_picker_buttons(WINDOW *window, const char **labels, int height, int width, int focus,
                         WINDOW *focused_field);
 
-// Keys both boxes treat alike: the keys that end a box, the buttons' hot
-// keys and clicks, Tab and back-tab, Enter, Space and LEAVE. Returns true
-// when the key was one of them; *result is then set when the box ends.
-bool tvl_picker_key(const char **labels, int key, int fkey, int *focus, int *result);
+// Keys both boxes treat alike, after the shared loop's result keys: the
+// buttons' hot keys and clicks, Tab and back-tab, Enter, Space and LEAVE.
+// Returns true when the key was one of them; *result then says whether the
+// box ends.
+bool tvl_picker_key(const char **labels, const tvl_box_key &key, int *focus, tvl_box_result *result);
 
-// The answer, --last-key, the window gone (unless --keep-window), the
-// regions dropped and the settings back, keeping the answer.
-void tvl_picker_end(const char *answer, WINDOW *window, const tavlet_vars_t *saved);
+// The answer (none when the box failed), --last-key, the window gone
+// (unless --keep-window), the regions dropped and the settings back,
+// keeping the answer.
+void tvl_picker_end(const char *answer, tvl_box_window &window, const tavlet_vars_t *saved);

@@ -13,6 +13,7 @@
 #include "base/settings.h"
 #include "base/strings.h"
 #include "base/trace.h"
+#include "boxes/box_loop.h"
 #include "boxes/buttons.h"
 #include "boxes/command_pipe.h"
 #include "boxes/fd_reader.h"
@@ -176,10 +177,9 @@ void paint(progress_record &p, int *shown) {
     p.unshown = 0;
 }
 
-void relayout(progress_record &p, const char *title, const char *text) {
-    tvl_after_resize(p.box);
+void relayout_box(progress_record &p, const char *title, const char *text) {
+    tvl_box_resize(p.box);
     free(p.prompt);
-    tvl_reset_screen(p.box);
     lay_out(p, title, text);
 }
 
@@ -244,7 +244,7 @@ int show_input(progress_record &p, const char *title, const char *text) {
     long long painted_at = tvl_monotonic_ms();
     auto bring_up_to_date = [&] {
         if (resized(p)) {
-            relayout(p, title, text);
+            relayout_box(p, title, text);
             p.unshown = 0;
             shown = redraw_history(p, 0);
         } else if (p.unshown > 0) {
@@ -285,6 +285,47 @@ void draw_buttons(const progress_record &p, const char **labels, int button) {
     tvl_draw_buttons(p.box, p.height - 2, 0, labels, button, false, p.width);
 }
 
+// The state of the OK row under the output while it reads keys.
+struct button_run {
+    progress_record &p;
+    const char *title;
+    const char *text;
+    const char **labels;
+    int button;
+
+    void relayout() {
+        relayout_box(p, title, text);
+        redraw_history(p, button_rows);
+        draw_buttons(p, labels, button);
+    }
+
+    tvl_box_result on_key(const tvl_box_key &in) {
+        const int key = in.key;
+        if (in.fkey == 0) {
+            int chosen = tvl_char_to_button(labels);
+            if (chosen >= 0) return tvl_box_ends(tvl_ok_buttoncode(chosen));
+            if (key > 0) beep();
+            return tvl_box_running;
+        }
+        switch (key) {
+        case TVLK_FIELD_NEXT:
+        case TVLK_FIELD_PREV:
+            button = tvl_box_step_button(labels, button, key);
+            tvl_draw_buttons(p.box, p.height - 2, 0, labels, button, false, p.width);
+            return tvl_box_running;
+        case TVLK_ENTER:
+            return tvl_box_ends(tvl_ok_buttoncode(button));
+        default:
+            if (key >= TVL_MOUSE_BASE) {
+                const int code = tvl_ok_buttoncode(key - TVL_MOUSE_BASE);
+                return tvl_box_ends(code < 0 ? TVL_OK : code);
+            }
+            if (key > 0) beep();
+            return tvl_box_running;
+        }
+    }
+};
+
 // The OK row under the output, until the user chooses.
 int wait_for_button(progress_record &p, const char *title, const char *text, int shown) {
     const int spare_from = area_rows(p) - button_rows;
@@ -293,64 +334,32 @@ int wait_for_button(progress_record &p, const char *title, const char *text, int
         scroll_area(p.text, rows < button_rows ? rows : button_rows);
         wrefresh(p.text);
     }
-    int result = -2;
     const char **labels = tvl_ok_label();
     const bool no_cancel = tavlet_vars.no_cancel;
     tavlet_vars.no_cancel = true;
-    int button = tvl_default_button();
-    if (button < 0) button = 0;
-    draw_buttons(p, labels, button);
+    button_run run{p, title, text, labels, std::max(tvl_default_button(), 0)};
+    draw_buttons(p, labels, run.button);
 
-    while (result == -2) {
-        int fkey = 0;
-        int key = tvl_mouse_getc(p.box, &fkey);
+    tvl_box_result result = tvl_box_running;
+    while (!result.ended) {
+        tvl_box_key key;
+        key.fkey = 0;
+        key.key = tvl_mouse_getc(p.box, &key.fkey);
         // The command's end interrupts the key read (its handler is there
         // to interrupt reads): nothing was pressed, read again.
-        if (key == -1 && fkey == 0) continue;
-        int code;
-        if (tvl_result_key(key, fkey, &code) && !tvl_button_key(code, &button, &key, &fkey)) {
-            result = code;
-            break;
-        }
-        if (fkey == 0) {
-            int chosen = tvl_char_to_button(labels);
-            if (chosen >= 0)
-                result = tvl_ok_buttoncode(chosen);
-            else if (key > 0)
-                beep();
+        if (key.key == -1 && key.fkey == 0) continue;
+        if (tvl_box_take_result_key(&run.button, &key, &result)) break;
+        if (key.is_function(KEY_RESIZE)) {
+            run.relayout();
             continue;
         }
-        switch (key) {
-        case KEY_RESIZE:
-            relayout(p, title, text);
-            redraw_history(p, button_rows);
-            draw_buttons(p, labels, button);
-            break;
-        case TVLK_FIELD_NEXT:
-        case TVLK_FIELD_PREV:
-            button = key == TVLK_FIELD_NEXT ? tvl_next_button(labels, button) : tvl_prev_button(labels, button);
-            if (button < 0) button = 0;
-            tvl_draw_buttons(p.box, p.height - 2, 0, labels, button, false, p.width);
-            break;
-        case TVLK_ENTER:
-            result = tvl_ok_buttoncode(button);
-            break;
-        default:
-            if (key >= TVL_MOUSE_BASE) {
-                result = tvl_ok_buttoncode(key - TVL_MOUSE_BASE);
-                if (result < 0) result = TVL_OK;
-            } else if (key > 0) {
-                beep();
-            }
-            break;
-        }
+        result = run.on_key(key);
     }
-    if (tavlet_vars.last_key) ++tavlet_state.output_count;
-    tvl_add_last_key(0);
+    tvl_box_add_last_key(tvl_last_key_use::own_answer);
     tvl_mouse_clear();
     tvl_unbind_window(p.box);
     tavlet_vars.no_cancel = no_cancel;
-    return result;
+    return result.exit_code;
 }
 
 void free_history(history_ring &h) {

@@ -12,6 +12,7 @@
 #include "base/settings.h"
 #include "base/strings.h"
 #include "base/trace.h"
+#include "boxes/box_loop.h"
 #include "boxes/buttons.h"
 #include "boxes/gauge.h"
 #include "input/bindings.h"
@@ -169,61 +170,69 @@ int tvl_range_moved(int value, long long delta, int min, int max) {
     return static_cast<int>(std::clamp(moved, static_cast<long long>(min), static_cast<long long>(max)));
 }
 
-// The number is changed by steps, by the slider's pages, by jumps to either
-// end, or digit by digit; whatever button ends the box, the number is its
-// answer.
-int tavlet_rangebox(const char *title, const char *text, int height, int width, int min, int max, int value) {
-    const char **labels = tvl_ok_labels();
-    ++tavlet_state.output_count;
-    tvl_trace_msg("# rangebox args:\n");
-    tvl_trace_2s("title", title);
-    tvl_trace_2s("message", text);
-    tvl_trace_2n("height", height);
-    tvl_trace_2n("width", width);
-    tvl_trace_2n("minval", min);
-    tvl_trace_2n("maxval", max);
-    tvl_trace_2n("default", value);
+namespace {
 
-    if (max < min) max = min;
-    value = std::clamp(value, min, max);
-    int focus = tvl_default_button();  // negative: a digit of the number, -digits the leftmost
-    int result = -2;
-
-    range_layout layout = lay_out(title, text, height, width, labels, min, max);
-    const int digits = layout.digits;
+// The state of the box while it reads keys.
+struct range_box {
+    const char *title;
+    const char *text;
+    int height;
+    int width;
+    const char **labels;
+    int min;
+    int max;
+    int value;
+    range_layout layout;
+    tvl_focus focus{tvl_default_button()};  // off the buttons: a digit of the number
     bool redraw = true;
-    while (result == -2) {
+
+    WINDOW *window() const { return layout.window; }
+    int *button_focus() { return &focus.value; }
+
+    void before_key() {
         if (redraw) {
             draw_slider(layout, value, min, max);
             redraw = false;
         }
-        tvl_draw_buttons(layout.window, layout.height - 2, 0, labels, std::max(focus, 0), false, layout.width);
-        if (focus < 0) wmove(layout.window, slider_row(layout), number_column(layout) + focus + digits);
-        int fkey = 0;
-        int key = tvl_mouse_getc(layout.window, &fkey);
-        int code;
-        if (tvl_result_key(key, fkey, &code) && !tvl_button_key(code, &focus, &key, &fkey)) {
-            result = code;
-            break;
+        tvl_draw_buttons(layout.window, layout.height - 2, 0, labels, focus.shown_button(), false,
+                         layout.width);
+        if (!focus.on_button())
+            wmove(layout.window, slider_row(layout), number_column(layout) + focus.part(layout.digits));
+    }
+
+    void relayout() {
+        free(layout.text);
+        layout = lay_out(title, text, height, width, labels, min, max);
+        redraw = true;
+    }
+
+    // A letter picks a button; with a digit focused, a digit changes it.
+    tvl_box_result on_character(int key) {
+        const int chosen = tvl_char_to_button(labels);
+        if (chosen >= 0) return tvl_box_ends(tvl_ok_buttoncode(chosen));
+        const int digits = layout.digits;
+        if (!focus.on_button() && key >= '0' && key <= '9') {
+            const int typed =
+                tvl_range_type_digit(value, digits, focus.part(digits), static_cast<char>(key), min, max);
+            redraw = typed != value;
+            value = typed;
+        } else if (key > 0) {
+            beep();
         }
-        if (fkey == 0) {
-            const int chosen = tvl_char_to_button(labels);
-            if (chosen >= 0) {
-                result = tvl_ok_buttoncode(chosen);
-            } else if (focus < 0 && key >= '0' && key <= '9') {
-                const int typed = tvl_range_type_digit(value, digits, focus + digits, static_cast<char>(key), min, max);
-                redraw = typed != value;
-                value = typed;
-            } else if (key > 0) {
-                beep();
-            }
-            continue;
-        }
+        return tvl_box_running;
+    }
+
+    tvl_box_result on_key(const tvl_box_key &in) {
+        const int key = in.key;
+        if (in.fkey == 0) return on_character(key);
+        const int digits = layout.digits;
         const int before = value;
+        tvl_box_result result = tvl_box_running;
         switch (key) {
         case TVLK_ITEM_NEXT:
         case TVLK_ITEM_PREV: {
-            const long long step = focus < 0 ? ten_to(-focus - 1) : 1LL;
+            // A focused digit steps by its place value.
+            const long long step = focus.on_button() ? 1LL : ten_to(digits - 1 - focus.part(digits));
             value = tvl_range_moved(value, key == TVLK_ITEM_NEXT ? step : -step, min, max);
             break;
         }
@@ -240,46 +249,64 @@ int tavlet_rangebox(const char *title, const char *text, int height, int width, 
             value = max;
             break;
         case TVLK_FIELD_NEXT:
-            focus = tvl_next_ok_button(focus, -digits);
+            focus.value = tvl_next_ok_button(focus.value, -digits);
             break;
         case TVLK_FIELD_PREV:
-            focus = tvl_prev_ok_button(focus, -digits);
+            focus.value = tvl_prev_ok_button(focus.value, -digits);
             break;
         case TVLK_ENTER:
         case TVLK_TOGGLE:
-            if (tavlet_vars.no_ok) {
-                result = TVL_OK;
-                break;
-            }
+            if (tavlet_vars.no_ok) return tvl_box_ends(TVL_OK);
             [[fallthrough]];
         case TVLK_LEAVE:
-            result = tvl_ok_buttoncode(std::max(focus, 0));
-            break;
-        case KEY_RESIZE:
-            tvl_after_resize(layout.window);
-            free(layout.text);
-            tvl_reset_screen(layout.window);
-            layout = lay_out(title, text, height, width, labels, min, max);
-            redraw = true;
-            break;
+            return tvl_box_ends(tvl_ok_buttoncode(focus.shown_button()));
         default:
             if (key == TVL_MOUSE_BASE + slider_click) {
-                focus = -digits;
+                focus = tvl_focus::of_part(0, digits);
             } else if (key >= TVL_MOUSE_BASE) {
-                result = tvl_ok_buttoncode(key - TVL_MOUSE_BASE);
-                if (result < 0) result = TVL_OK;
+                const int code = tvl_ok_buttoncode(key - TVL_MOUSE_BASE);
+                result = tvl_box_ends(code < 0 ? TVL_OK : code);
             }
             break;
         }
         if (value != before) redraw = true;
+        return result;
     }
+};
+
+void trace_arguments(const char *title, const char *text, int height, int width, int min, int max,
+                     int value) {
+    tvl_trace_msg("# rangebox args:\n");
+    tvl_trace_2s("title", title);
+    tvl_trace_2s("message", text);
+    tvl_trace_2n("height", height);
+    tvl_trace_2n("width", width);
+    tvl_trace_2n("minval", min);
+    tvl_trace_2n("maxval", max);
+    tvl_trace_2n("default", value);
+}
+
+}  // namespace
+
+// The number is changed by steps, by the slider's pages, by jumps to either
+// end, or digit by digit; whatever button ends the box, the number is its
+// answer.
+int tavlet_rangebox(const char *title, const char *text, int height, int width, int min, int max, int value) {
+    const char **labels = tvl_ok_labels();
+    ++tavlet_state.output_count;
+    trace_arguments(title, text, height, width, min, max, value);
+
+    if (max < min) max = min;
+    value = std::clamp(value, min, max);
+    range_box box{title, text, height, width, labels, min, max, value,
+                  lay_out(title, text, height, width, labels, min, max)};
+    tvl_box_window owner(&box.layout.window);
+    const int result = tvl_box_loop(box);
 
     char number[number_size];
-    snprintf(number, sizeof number, "%d", value);
+    snprintf(number, sizeof number, "%d", box.value);
     tvl_add_result(number);
-    tvl_add_last_key(0);
-    tvl_window_close(layout.window);
-    tvl_mouse_clear();
-    free(layout.text);
+    owner.end(tvl_last_key_use::after_answer);
+    free(box.layout.text);
     return result;
 }

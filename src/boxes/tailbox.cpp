@@ -9,6 +9,7 @@
 #include "base/exit.h"
 #include "base/settings.h"
 #include "base/trace.h"
+#include "boxes/box_loop.h"
 #include "boxes/buttons.h"
 #include "boxes/tailbox_file.h"
 #include "boxes/textbox_file.h"
@@ -199,11 +200,12 @@ bool tvl_tail_key(tvl_callback *record, int key, int fkey, int *result) {
     return false;
 }
 
-int tavlet_tailbox(const char *title, const char *file, int height, int width, int bg_task) {
-    int result = pending;
-    int min_width = min_width_start;
-    trace_arguments(title, file, height, width, bg_task);
+namespace {
 
+// The record of a tail box on `file`, served by the key reader; a
+// foreground one has its own copy of the exit row's labels and answers
+// into *result.
+tvl_tail_obj *make_record(const char *file, bool in_background, int *result, int *min_width) {
     FILE *stream = fopen(file, "rb");
     if (stream == nullptr) tvl_fatal("Can't open input file in tavlet_tailbox().");
     auto *obj = static_cast<tvl_tail_obj *>(calloc(1, sizeof(tvl_tail_obj)));
@@ -214,7 +216,7 @@ int tavlet_tailbox(const char *title, const char *file, int height, int width, i
     // foreground box needs it too, or it would stand still beside a
     // background one.
     obj->callback.on_input = tvl_tail_check;
-    obj->in_background = bg_task != 0;
+    obj->in_background = in_background;
     if (obj->in_background) {
         obj->callback.runs_in_background = tavlet_vars.no_kill;
     } else {
@@ -222,10 +224,34 @@ int tavlet_tailbox(const char *title, const char *file, int height, int width, i
         const char **labels = tvl_exit_label();
         for (int i = 0; i < tvl_tail_label_room - 1 && labels[i] != nullptr; ++i) obj->labels[i] = labels[i];
         obj->buttons = obj->labels;
-        obj->answer = &result;
-        tvl_button_layout(obj->buttons, &min_width);
+        obj->answer = result;
+        tvl_button_layout(obj->buttons, min_width);
     }
+    return obj;
+}
 
+// After a resize the box is laid out again on the new screen.
+void relayout(tvl_tail_obj *obj, const char *title, const char *file, int height, int width, int *min_width) {
+    WINDOW *old = obj->callback.window;
+    tvl_box_resize(old);
+    // Gone with the old window: a fatal error while laying out again
+    // must not close them a second time.
+    obj->callback.window = nullptr;
+    obj->text = nullptr;
+    tvl_button_layout(obj->buttons, min_width);
+    lay_out(*obj, title, file, height, width, *min_width);
+    tvl_set_read_timeout(obj->callback.window, true);
+    tvl_tail_repaint(obj);
+}
+
+}  // namespace
+
+int tavlet_tailbox(const char *title, const char *file, int height, int width, int bg_task) {
+    int result = pending;
+    int min_width = min_width_start;
+    trace_arguments(title, file, height, width, bg_task);
+
+    tvl_tail_obj *obj = make_record(file, bg_task != 0, &result, &min_width);
     lay_out(*obj, title, file, height, width, min_width);
     // The registry clears the slot when it drops the record: the key reader
     // does so when a key ends the box while the record has the focus.
@@ -247,17 +273,7 @@ int tavlet_tailbox(const char *title, const char *file, int height, int width, i
         const int key = tvl_mouse_getc(obj->callback.window, &fkey);
         if (slot == nullptr) break;
         if (fkey != 0 && key == KEY_RESIZE) {
-            WINDOW *old = obj->callback.window;
-            tvl_after_resize(old);
-            tvl_reset_screen(old);
-            // Gone with the old window: a fatal error while laying out again
-            // must not close them a second time.
-            obj->callback.window = nullptr;
-            obj->text = nullptr;
-            tvl_button_layout(obj->buttons, &min_width);
-            lay_out(*obj, title, file, height, width, min_width);
-            tvl_set_read_timeout(obj->callback.window, true);
-            tvl_tail_repaint(obj);
+            relayout(obj, title, file, height, width, &min_width);
             continue;
         }
         if (!tvl_tail_key(&obj->callback, key, fkey, &result)) break;

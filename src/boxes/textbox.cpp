@@ -9,6 +9,7 @@
 #include "base/exit.h"
 #include "base/settings.h"
 #include "base/trace.h"
+#include "boxes/box_loop.h"
 #include "boxes/buttons.h"
 #include "boxes/textbox_file.h"
 #include "input/bindings.h"
@@ -333,6 +334,106 @@ void trace_arguments(const char *title, const char *file, int height, int width)
     tvl_trace_2n("width", width);
 }
 
+// The moving keys: by lines, by columns and by pages. False for a key that
+// is none of them.
+bool move_key(textbox_view &view, int action) {
+    switch (action) {
+    case TVLK_GRID_DOWN:
+        line_down(view);
+        return true;
+    case TVLK_GRID_UP:
+        line_up(view);
+        return true;
+    case TVLK_GRID_LEFT:
+        set_left_column(view, std::max(view.obj.left_column - 1, 0));
+        return true;
+    case TVLK_GRID_RIGHT:
+        set_left_column(view, std::min(view.obj.left_column + 1, tvl_text_max_left_column));
+        return true;
+    case TVLK_BEGIN:
+        set_left_column(view, 0);
+        return true;
+    case TVLK_PAGE_FIRST:
+        if (!view.obj.at_begin) {
+            tvl_text_goto_first(&view.obj);
+            print_page(view);
+        }
+        return true;
+    case TVLK_PAGE_LAST:
+        tvl_text_goto_last(&view.obj, view.rows);
+        print_page(view);
+        return true;
+    case TVLK_PAGE_NEXT:
+        if (!view.obj.at_end) {
+            view.obj.at_begin = false;
+            print_page(view);
+        }
+        return true;
+    case TVLK_PAGE_PREV:
+        if (!view.obj.at_begin) {
+            tvl_text_back_lines(&view.obj, view.obj.page_lines + view.rows);
+            print_page(view);
+        }
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The state of the box while it reads keys.
+struct textbox_box {
+    textbox_view &view;
+    const char *title;
+    const char *file;
+    int height;
+    int width;
+    int min_width;
+    char *pattern;
+
+    WINDOW *window() const { return view.window; }
+    int *button_focus() { return &view.button; }
+
+    void relayout() {
+        view.height = height;
+        view.width = width;
+        tvl_text_back_lines(&view.obj, view.obj.page_lines);
+        lay_out(view, title, file, min_width);
+        print_page(view);
+    }
+
+    tvl_box_result on_key(const tvl_box_key &in) {
+        const int key = in.key;
+        if (in.fkey == 0) {
+            // Hot keys come before the letter commands.
+            const int chosen = tvl_char_to_button(view.obj.buttons);
+            if (chosen >= 0) return tvl_box_ends(tvl_ok_buttoncode(chosen));
+            if (!letter_command(view, pattern, key)) beep();
+            return tvl_box_running;
+        }
+        const int action = page_action(key);
+        if (move_key(view, action)) return tvl_box_running;
+        switch (action) {
+        case TVLK_FIELD_NEXT:
+        case TVLK_FIELD_PREV:
+            view.button = tvl_box_step_button(view.obj.buttons, view.button, action);
+            draw_buttons(view);
+            return tvl_box_running;
+        case TVLK_ENTER:
+            if (tavlet_vars.no_ok) return tvl_box_ends(TVL_OK);
+            [[fallthrough]];
+        case TVLK_LEAVE:
+            return tvl_box_ends(tvl_ok_buttoncode(view.button));
+        default:
+            if (key >= TVL_MOUSE_BASE) {
+                const int code = tvl_exit_buttoncode(key - TVL_MOUSE_BASE);
+                return tvl_box_ends(code < 0 ? TVL_OK : code);
+            }
+            beep();
+            return tvl_box_running;
+        }
+    }
+};
+
 }  // namespace
 
 int tavlet_textbox(const char *title, const char *file, int height, int width) {
@@ -340,7 +441,6 @@ int tavlet_textbox(const char *title, const char *file, int height, int width) {
     // row's, so that Help answers HELP.
     const bool no_cancel = tavlet_vars.no_cancel;
     tavlet_vars.no_cancel = true;
-    int result = -2;
     textbox_view view{};
     view.button = tvl_default_button();
     int min_width = min_width_start;
@@ -358,106 +458,14 @@ int tavlet_textbox(const char *title, const char *file, int height, int width) {
     view.height = height;
     view.width = width;
     lay_out(view, title, file, min_width);
+    tvl_box_window owner(&view.window);
     print_page(view);
 
-    while (result == -2) {
-        int fkey = 0;
-        int key = tvl_mouse_getc(view.window, &fkey);
-        int code;
-        if (tvl_result_key(key, fkey, &code) && !tvl_button_key(code, &view.button, &key, &fkey)) {
-            result = code;
-            break;
-        }
-        if (fkey == 0) {
-            // Hot keys come before the letter commands.
-            const int chosen = tvl_char_to_button(view.obj.buttons);
-            if (chosen >= 0)
-                result = tvl_ok_buttoncode(chosen);
-            else if (!letter_command(view, pattern, key))
-                beep();
-            continue;
-        }
-        switch (page_action(key)) {
-        case KEY_RESIZE:
-            tvl_after_resize(view.window);
-            view.height = height;
-            view.width = width;
-            tvl_text_back_lines(&view.obj, view.obj.page_lines);
-            tvl_reset_screen(view.window);
-            lay_out(view, title, file, min_width);
-            print_page(view);
-            break;
-        case TVLK_GRID_DOWN:
-            line_down(view);
-            break;
-        case TVLK_GRID_UP:
-            line_up(view);
-            break;
-        case TVLK_GRID_LEFT:
-            set_left_column(view, std::max(view.obj.left_column - 1, 0));
-            break;
-        case TVLK_GRID_RIGHT:
-            set_left_column(view, std::min(view.obj.left_column + 1, tvl_text_max_left_column));
-            break;
-        case TVLK_BEGIN:
-            set_left_column(view, 0);
-            break;
-        case TVLK_PAGE_FIRST:
-            if (!view.obj.at_begin) {
-                tvl_text_goto_first(&view.obj);
-                print_page(view);
-            }
-            break;
-        case TVLK_PAGE_LAST:
-            tvl_text_goto_last(&view.obj, view.rows);
-            print_page(view);
-            break;
-        case TVLK_PAGE_NEXT:
-            if (!view.obj.at_end) {
-                view.obj.at_begin = false;
-                print_page(view);
-            }
-            break;
-        case TVLK_PAGE_PREV:
-            if (!view.obj.at_begin) {
-                tvl_text_back_lines(&view.obj, view.obj.page_lines + view.rows);
-                print_page(view);
-            }
-            break;
-        case TVLK_FIELD_NEXT:
-        case TVLK_FIELD_PREV:
-            view.button = key == TVLK_FIELD_NEXT ? tvl_next_button(view.obj.buttons, view.button)
-                                                 : tvl_prev_button(view.obj.buttons, view.button);
-            if (view.button < 0) view.button = 0;
-            draw_buttons(view);
-            break;
-        case TVLK_ENTER:
-            if (tavlet_vars.no_ok) {
-                result = TVL_OK;
-                break;
-            }
-            [[fallthrough]];
-        case TVLK_LEAVE:
-            result = tvl_ok_buttoncode(view.button);
-            break;
-        default:
-            if (key >= TVL_MOUSE_BASE) {
-                result = tvl_exit_buttoncode(key - TVL_MOUSE_BASE);
-                if (result < 0) result = TVL_OK;
-            } else {
-                beep();
-            }
-            break;
-        }
-    }
-    // With --last-key the key is this box's answer; counting it lets the
-    // driver separate it from the answers of earlier boxes.
-    if (tavlet_vars.last_key) ++tavlet_state.output_count;
-    tvl_add_last_key(0);
-    tvl_window_close(view.window);
+    textbox_box box{view, title, file, height, width, min_width, pattern};
+    const int result = tvl_box_loop(box);
+    owner.end(tvl_last_key_use::own_answer);
     tvl_text_close(&view.obj);
     free(pattern);
-    tvl_mouse_clear();
     tavlet_vars.no_cancel = no_cancel;
     return result;
 }

@@ -9,6 +9,7 @@
 #include "base/settings.h"
 #include "base/strings.h"
 #include "base/trace.h"
+#include "boxes/box_loop.h"
 #include "boxes/buttons.h"
 #include "boxes/picker.h"
 #include "input/bindings.h"
@@ -154,52 +155,52 @@ void trace_arguments(const char *title, const char *text, int height, int width,
 
 }  // namespace
 
-int tvl_timebox(const char *title, const char *text, int height, int width, int hour, int minute, int second) {
-    time_box box{};
-    box.title = title;
-    box.text_arg = text;
-    box.height_arg = height;
-    box.width_arg = width;
-    box.labels = tvl_ok_labels();
-    int focus = tvl_default_button();
-    trace_arguments(title, text, height, width, hour, minute, second);
-    const time_t clock = time(nullptr);
-    tm now;
-    localtime_r(&clock, &now);
-    tavlet_vars_t saved;
-    tvl_picker_begin(&saved);
-    initial_values(box, now, hour, minute, second);
+namespace {
 
-    int result = -2;
-    if (lay_out(box) != layout_end::ready) result = TVL_ERROR;
-    while (result == -2) {
+// The state of the box while it reads keys.
+struct time_run {
+    time_box &box;
+    int focus = tvl_default_button();
+
+    WINDOW *window() const { return box.window; }
+    int *button_focus() { return &focus; }
+
+    void before_key() {
         const int index = field_index(focus);
         tvl_picker_buttons(box.window, box.labels, box.height, box.width, focus,
                            index >= 0 ? box.field[index] : nullptr);
-        int fkey = 0;
-        const int key = tvl_mouse_getc(box.window, &fkey);
-        if (tvl_picker_key(box.labels, key, fkey, &focus, &result)) continue;
-        if (fkey == 0) {
-            if (key >= '0' && key <= '9') {
-                if (index < 0) continue;
-                const int typed = box.value[index] * 10 + (key - '0');
-                if (typed < fields[index].limit) {
-                    box.value[index] = typed;
-                    draw_field(box, index);
-                } else {
-                    beep();
-                }
-            } else if (key > 0) {
+    }
+
+    tvl_box_result relayout() {
+        free(box.text);
+        return lay_out(box) == layout_end::ready ? tvl_box_running : tvl_box_ends(TVL_ERROR);
+    }
+
+    // A digit typed into the focused field, while it stays below the
+    // field's limit.
+    void on_character(int key) {
+        const int index = field_index(focus);
+        if (key >= '0' && key <= '9') {
+            if (index < 0) return;
+            const int typed = box.value[index] * 10 + (key - '0');
+            if (typed < fields[index].limit) {
+                box.value[index] = typed;
+                draw_field(box, index);
+            } else {
                 beep();
             }
-            continue;
+        } else if (key > 0) {
+            beep();
         }
-        if (key == KEY_RESIZE) {
-            tvl_after_resize(box.window);
-            free(box.text);
-            tvl_reset_screen(box.window);
-            if (lay_out(box) != layout_end::ready) result = TVL_ERROR;
-            continue;
+    }
+
+    tvl_box_result on_key(const tvl_box_key &in) {
+        tvl_box_result result = tvl_box_running;
+        if (tvl_picker_key(box.labels, in, &focus, &result)) return result;
+        const int key = in.key;
+        if (in.fkey == 0) {
+            on_character(key);
+            return tvl_box_running;
         }
         if (key >= TVL_MOUSE_BASE) {
             bool known = false;
@@ -210,8 +211,9 @@ int tvl_timebox(const char *title, const char *text, int height, int width, int 
                 }
             }
             if (!known) beep();
-            continue;
+            return tvl_box_running;
         }
+        const int index = field_index(focus);
         int value = index >= 0 ? box.value[index] : 0;
         if (!field_key(key, index >= 0 ? fields[index].limit : 1, &value)) {
             beep();
@@ -219,17 +221,34 @@ int tvl_timebox(const char *title, const char *text, int height, int width, int 
             box.value[index] = value;
             draw_field(box, index);
         }
+        return tvl_box_running;
     }
+};
+
+}  // namespace
+
+int tvl_timebox(const char *title, const char *text, int height, int width, int hour, int minute, int second) {
+    time_box box{};
+    box.title = title;
+    box.text_arg = text;
+    box.height_arg = height;
+    box.width_arg = width;
+    box.labels = tvl_ok_labels();
+    time_run run{box};
+    trace_arguments(title, text, height, width, hour, minute, second);
+    const time_t clock = time(nullptr);
+    tm now;
+    localtime_r(&clock, &now);
+    tavlet_vars_t saved;
+    tvl_picker_begin(&saved);
+    initial_values(box, now, hour, minute, second);
+
+    tvl_box_window owner(&box.window);
+    const int result = lay_out(box) == layout_end::ready ? tvl_box_loop(run) : TVL_ERROR;
 
     char answer[2048];
     format_answer(box, now, answer, sizeof answer);
-    if (result == TVL_ERROR) {
-        tvl_window_close(box.window);
-        tvl_mouse_clear();
-        tvl_restore_vars(&saved);
-    } else {
-        tvl_picker_end(answer, box.window, &saved);
-    }
+    tvl_picker_end(result == TVL_ERROR ? nullptr : answer, owner, &saved);
     free(box.text);
     return result;
 }

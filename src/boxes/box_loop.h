@@ -1,0 +1,124 @@
+// The shape every box shares: a state record with a key handler and a
+// relayout handler, one loop that reads keys, lets the result keys end the
+// box, absorbs resizes and hands everything else to the box, and an owner
+// that drops the box's window, bindings and mouse regions on every way out.
+#pragma once
+
+#include <curses.h>
+
+// What a box's key handler says: keep reading keys, or end with an exit code.
+struct tvl_box_result {
+    bool ended;
+    int exit_code;
+};
+inline constexpr tvl_box_result tvl_box_running{false, 0};
+constexpr tvl_box_result tvl_box_ends(int exit_code) { return {true, exit_code}; }
+
+// One key as the loop hands it to a box. `pressed` marks an Enter that
+// stands for a button chosen by a result key (its action or its letter): it
+// answers with that button, also under --no-ok, where Enter of its own
+// answers OK.
+struct tvl_box_key {
+    int key;
+    int fkey;
+    bool pressed;
+    bool is_function(int code) const { return fkey != 0 && key == code; }
+};
+
+// The focus of a box with parts of its own ahead of its button row (a
+// field, the digits of a number): 0 and up a button, the `parts` parts
+// counting back from -1, so that the button-stepping functions step
+// through both. `value` is what those functions and the result keys take.
+struct tvl_focus {
+    int value;
+    bool on_button() const { return value >= 0; }
+    // The part focused, 0 the first of `parts`; only off the buttons.
+    int part(int parts) const { return value + parts; }
+    static tvl_focus of_part(int part, int parts) { return {part - parts}; }
+    // The button to show selected: the first while a part has the focus.
+    int shown_button() const { return on_button() ? value : 0; }
+};
+
+// Reads one key from `window`. A result key either ends the box (the exit
+// code in *ended) or, when `button` is given and a shown button answers
+// with its code, focuses that button in *button and comes back as its
+// press.
+bool tvl_box_read_key(WINDOW *window, int *button, tvl_box_key *key, tvl_box_result *ended);
+// The same for a key the box has read itself (one that polls, or reads
+// past an interrupt): key and fkey are set, the rest is done here.
+bool tvl_box_take_result_key(int *button, tvl_box_key *key, tvl_box_result *ended);
+
+// A click on button `clicked` of the OK/Extra/Cancel/Help row ends the box
+// with its exit code; where no button answers, a beep.
+tvl_box_result tvl_box_button_click(int clicked);
+
+// Tab (TVLK_FIELD_NEXT) or back-tab from `button` in a box whose focus is
+// only ever on its button row: the button focused next.
+int tvl_box_step_button(const char **labels, int button, int key);
+
+// The resize step: the burst of resize keys swallowed and the screen cleared
+// with the old window dropped, so the box can lay itself out again.
+void tvl_box_resize(WINDOW *window);
+
+// How --last-key adds to a box's answer at its end.
+enum class tvl_last_key_use {
+    none,           // the box adds it itself, or not at all
+    own_answer,     // the key is the box's whole answer, counted as one
+    after_answer,   // after the answer, behind a separator when one is needed
+    then_separator  // followed by a separator
+};
+void tvl_box_add_last_key(tvl_last_key_use use);
+
+// Owns the window a box keeps in *slot, whichever window that is after
+// relayouts: end() (or leaving the scope) drops the mouse regions and closes
+// the window with its bindings (kept on the screen under --keep-window).
+class tvl_box_window {
+public:
+    explicit tvl_box_window(WINDOW **slot) : slot_(slot) {}
+    ~tvl_box_window() { end(); }
+    tvl_box_window(const tvl_box_window &) = delete;
+    tvl_box_window &operator=(const tvl_box_window &) = delete;
+
+    // The shared ending: the last key as `use` says, then the window closed
+    // and the mouse regions dropped.
+    void end(tvl_last_key_use use = tvl_last_key_use::none);
+
+private:
+    WINDOW **slot_;
+};
+
+// The loop. Box is the box's state record, with
+//   WINDOW *window()               the window keys are read from
+//   int *button_focus()            the focused button a result key may
+//                                  press; without it result keys end the box
+//   tvl_box_result on_key(const tvl_box_key &)
+//   void relayout()                after the resize step dropped the window;
+//                                  it may return a tvl_box_result instead,
+//                                  to end the box when the new layout fails
+// and optionally void before_key(), run before each key is read, and
+// WINDOW *key_window(), where keys are read when not from window().
+template <typename Box>
+int tvl_box_loop(Box &box) {
+    for (;;) {
+        if constexpr (requires { box.before_key(); }) box.before_key();
+        WINDOW *reader = box.window();
+        if constexpr (requires { box.key_window(); }) reader = box.key_window();
+        int *button = nullptr;
+        if constexpr (requires { box.button_focus(); }) button = box.button_focus();
+        tvl_box_key key;
+        tvl_box_result result;
+        if (tvl_box_read_key(reader, button, &key, &result)) return result.exit_code;
+        if (key.is_function(KEY_RESIZE)) {
+            tvl_box_resize(box.window());
+            if constexpr (requires { box.relayout().ended; }) {
+                result = box.relayout();
+                if (result.ended) return result.exit_code;
+            } else {
+                box.relayout();
+            }
+            continue;
+        }
+        result = box.on_key(key);
+        if (result.ended) return result.exit_code;
+    }
+}
