@@ -146,8 +146,9 @@ void write_rc_colors(std::ostream &out) {
 
 void write_bindkey_widgets(std::ostream &out) {
     std::string line;
-    for (const tvl_widget_bindings *row = tvl_box_bindings; row->widget != nullptr; ++row)
-        line += std::string(line.empty() ? "" : ", ") + "\\fB" + row->widget + "\\fR";
+    for (const tvl_box_family *family : tvl_box_families)
+        for (const tvl_widget_bindings &row : family->widgets)
+            line += std::string(line.empty() ? "" : ", ") + "\\fB" + row.widget + "\\fR";
     out << line << ".\n";
 }
 

@@ -144,3 +144,10 @@ void tvl_buildlist_lay_out(const tvl_buildlist_request &request, tvl_buildlist_b
 // stays put.
 void tvl_buildlist_draw(const tvl_buildlist_box &box);
 void tvl_buildlist_draw_buttons(const tvl_buildlist_box &box);
+
+// The family's registration, in buildlist_entry.cpp: the box table lists the
+// descriptor, and the box's windows register these binding tables.
+struct tvl_binding;
+struct tvl_box_family;
+extern const tvl_box_family tvl_buildlist_family;
+extern const tvl_binding *const tvl_buildlist_bindings;

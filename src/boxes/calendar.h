@@ -27,3 +27,10 @@ int tvl_grid_week(int year, int month, int first_day, int row, bool iso);
 // becomes its last. Noon of that date, so that moving by whole days never
 // slips into a neighbouring day at a daylight-saving change.
 time_t tvl_calendar_start(tm today, int day, int month, int year);
+
+// The family's registration, in calendar_entry.cpp: the box table lists the
+// descriptor, and the box's windows register these binding tables.
+struct tvl_binding;
+struct tvl_box_family;
+extern const tvl_box_family tvl_calendar_family;
+extern const tvl_binding *const tvl_calendar_bindings;

@@ -60,3 +60,10 @@ int tvl_list_tags_answer(int code, const tvl_list_item *items, int item_no, int 
 // index of the current item; returns the exit code (Help with --item-help
 // becomes ITEM_HELP).
 int tvl_checklist_answer(int code, const tvl_list_item *items, int item_no, int current, int check);
+
+// The family's registration, in checklist_entry.cpp: the box table lists the
+// descriptor, and the box's windows register these binding tables.
+struct tvl_binding;
+struct tvl_box_family;
+extern const tvl_box_family tvl_checklist_family;
+extern const tvl_binding *const tvl_checklist_bindings;

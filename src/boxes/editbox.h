@@ -56,3 +56,11 @@ int tvl_lines_split_at(char ***list, int *size, int count, int row, int at);
 // so that no text is lost. *joined_at gets the previous line's old length,
 // where the cursor goes.
 bool tvl_lines_join(char **list, int count, int row, int max_len, int *joined_at);
+
+// The family's registration, in editbox_entry.cpp: the box table lists the
+// descriptor, and the box's windows register these binding tables.
+struct tvl_binding;
+struct tvl_box_family;
+extern const tvl_box_family tvl_editbox_family;
+extern const tvl_binding *const tvl_editbox_bindings;
+extern const tvl_binding *const tvl_editbox2_bindings;

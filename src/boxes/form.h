@@ -61,3 +61,11 @@ int tvl_form_field_at(const tvl_formitem *items, int item_no, int row, int colum
 // Writes the answer of a box that ended with *code (which becomes
 // ITEM_HELP when the current field's help text is reported).
 void tvl_form_answer(int *code, const tvl_formitem *items, int item_no, int current);
+
+// The family's registration, in form_entry.cpp: the box table lists the
+// descriptor, and the box's windows register these binding tables.
+struct tvl_binding;
+struct tvl_box_family;
+extern const tvl_box_family tvl_form_family;
+extern const tvl_binding *const tvl_formbox_bindings;
+extern const tvl_binding *const tvl_formfield_bindings;

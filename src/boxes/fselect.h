@@ -83,3 +83,11 @@ bool tvl_flist_read(const char *directory, int input_length, tvl_flist *dirs, tv
 // "/" when it is the selected directory, or the candidates' common prefix.
 // A malloc'd string, or null when nothing completes it.
 char *tvl_flist_complete(const char *name, const tvl_flist *dirs, const tvl_flist *files);
+
+// The family's registration, in fselect_entry.cpp: the box table lists the
+// descriptor, and the box's windows register these binding tables.
+struct tvl_binding;
+struct tvl_box_family;
+extern const tvl_box_family tvl_fselect_family;
+extern const tvl_binding *const tvl_fselect_bindings;
+extern const tvl_binding *const tvl_fselect2_bindings;

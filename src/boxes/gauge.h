@@ -64,3 +64,8 @@ bool tvl_gauge_is_number(const char *line, int *value);
 // dropped).
 int tvl_gauge_input(tvl_gauge_obj *gauge);
 constexpr int tvl_gauge_drain_ms = 50;
+
+// The family's registration, in gauge_entry.cpp: the box table lists the
+// descriptor.
+struct tvl_box_family;
+extern const tvl_box_family tvl_gauge_family;

@@ -90,3 +90,11 @@ struct tvl_menu_request {
 // the buttons with `button` focused; *view gets what is shown.
 tvl_menu_layout tvl_menu_lay_out(const tvl_menu_request &request, int index, int button,
                                  tvl_list_view *view);
+
+// The family's registration, in menu_entry.cpp: the box table lists the
+// descriptor, and the box's windows register these binding tables.
+struct tvl_binding;
+struct tvl_box_family;
+extern const tvl_box_family tvl_menu_family;
+extern const tvl_binding *const tvl_menubox_bindings;
+extern const tvl_binding *const tvl_menu_bindings;

@@ -20,3 +20,8 @@ tvl_item_status tvl_mixedgauge_status(const char *status);
 char *tvl_mixedgauge_percent_text(const char *number);
 // How many of the 13 cells of an item's bar a percentage text fills.
 int tvl_mixedgauge_cells(const char *percent_text);
+
+// The family's registration, in mixedgauge_entry.cpp: the box table lists the
+// descriptor.
+struct tvl_box_family;
+extern const tvl_box_family tvl_mixedgauge_family;

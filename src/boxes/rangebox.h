@@ -23,3 +23,10 @@ int tvl_range_digits(int min, int max);
 int tvl_range_type_digit(int value, int digits, int at, char digit, int min, int max);
 // The value moved by `delta`, kept within [min, max].
 int tvl_range_moved(int value, long long delta, int min, int max);
+
+// The family's registration, in rangebox_entry.cpp: the box table lists the
+// descriptor, and the box's windows register these binding tables.
+struct tvl_binding;
+struct tvl_box_family;
+extern const tvl_box_family tvl_rangebox_family;
+extern const tvl_binding *const tvl_rangebox_bindings;

@@ -17,3 +17,10 @@ bool tvl_tail_check(tvl_callback *record);
 // A key for the box (or -1: nothing pressed). False when the box is done;
 // *result then holds its exit code.
 bool tvl_tail_key(tvl_callback *record, int key, int fkey, int *result);
+
+// The family's registration, in tailbox_entry.cpp: the box table lists the
+// descriptor, and the box's windows register these binding tables.
+struct tvl_binding;
+struct tvl_box_family;
+extern const tvl_box_family tvl_tailbox_family;
+extern const tvl_binding *const tvl_tailbox_bindings;

@@ -38,3 +38,10 @@ int tvl_tree_deepest(const int *depths, int item_no);
 // index of the current item; returns the exit code (Help with --item-help
 // becomes ITEM_HELP).
 int tvl_treeview_answer(int code, const tvl_list_item *items, int item_no, int current);
+
+// The family's registration, in treeview_entry.cpp: the box table lists the
+// descriptor, and the box's windows register these binding tables.
+struct tvl_binding;
+struct tvl_box_family;
+extern const tvl_box_family tvl_treeview_family;
+extern const tvl_binding *const tvl_treeview_bindings;

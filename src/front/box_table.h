@@ -1,8 +1,13 @@
-// The box table: each box option with its token counts and the entry that
-// turns its tokens into the box's arguments.
+// The box table: every box family's descriptor, and through them each box
+// option with its token counts and the entry that turns its tokens into the
+// box's arguments. A family's descriptor lives in its own entry file under
+// boxes/; adding a box is its files plus one line in tvl_box_families.
 #pragma once
 
+#include <span>
+
 #include "front/options.h"
+#include "input/bindings.h"
 
 // Every entry has this form: title is tavlet_vars.title, tokens points at the
 // box option's word (token k is the k-th word after it), and the entry stores
@@ -14,10 +19,19 @@ struct tvl_box_entry {
     int min_tokens;  // the box option included
     int max_tokens;  // 0: no maximum
     tvl_box_function entry;
+    // --separate-output may go with it: the answer is a list of tags.
+    bool separate_output;
 };
 
-extern const tvl_box_entry tvl_box_table[];
-extern const int tvl_box_count;
+// What one box family registers: its box options and the binding tables of
+// its windows, by the widget names bindkey lines use.
+struct tvl_box_family {
+    std::span<const tvl_box_entry> boxes;
+    std::span<const tvl_widget_bindings> widgets;
+};
+
+// Every family, in the order the manual lists their widget names.
+extern const std::span<const tvl_box_family *const> tvl_box_families;
 
 const tvl_box_entry *tvl_find_box(tvl_option_code code);
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "boxes/msgbox.h"
 #include "front/settings.h"
 #include "input/callbacks.h"
 #include "input/keys.h"

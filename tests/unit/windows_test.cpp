@@ -6,6 +6,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "boxes/msgbox.h"
 #include "config/trace.h"
 #include "curses_screen.h"
 #include "front/settings.h"

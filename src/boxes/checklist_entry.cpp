@@ -1,0 +1,31 @@
+// The checklist's and radio list's registration: their box options, tokens and keys.
+#include "boxes/checklist.h"
+
+#include "front/box_arguments.h"
+#include "input/binding_rows.h"
+
+namespace {
+
+using namespace tvl_rows;
+
+int call_check_box(const char *title, char **tokens, int *consumed, int check) {
+    tvl_item_list list = tvl_items_of(tokens, tvl_item_columns(2), consumed);
+    return tavlet_checklist(title, list.box.text, list.box.height, list.box.width, list.list_height, list.count,
+                            list.items, check);
+}
+int call_checklist(const char *title, char **tokens, int *consumed) { return call_check_box(title, tokens, consumed, 1); }
+int call_radiolist(const char *title, char **tokens, int *consumed) { return call_check_box(title, tokens, consumed, 0); }
+
+constexpr tvl_box_entry boxes[] = {
+    {o_checklist, 7, 0, call_checklist, true},
+    {o_radiolist, 7, 0, call_radiolist, false},
+};
+constexpr tvl_widget_bindings widgets[] = {
+    {"checklist", tvl_list_keys.data()},
+    {"radiolist", tvl_list_keys.data()},
+};
+
+}  // namespace
+
+const tvl_binding *const tvl_checklist_bindings = tvl_list_keys.data();
+const tvl_box_family tvl_checklist_family = {boxes, widgets};

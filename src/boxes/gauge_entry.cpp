@@ -1,0 +1,28 @@
+// The gauge's registration: its box option and its tokens.
+#include "boxes/gauge.h"
+
+#include "front/box_arguments.h"
+#include "input/binding_rows.h"
+
+namespace {
+
+using namespace tvl_rows;
+
+// The percentage may be left out.
+int call_gauge(const char *title, char **tokens, int *consumed) {
+    int count = count_tokens(tokens);
+    tvl_sized_text box = tvl_text_and_size(tokens);
+    int percent = tvl_optional_number(tokens, count, 4, 0);
+    *consumed = count;
+    return tavlet_gauge(title, box.text, box.height, box.width, percent);
+}
+
+constexpr tvl_box_entry boxes[] = {
+    {o_gauge, 4, 5, call_gauge, false},
+};
+// Its box reads no keys of its own.
+constexpr std::span<const tvl_widget_bindings> widgets;
+
+}  // namespace
+
+const tvl_box_family tvl_gauge_family = {boxes, widgets};

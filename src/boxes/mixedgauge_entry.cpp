@@ -1,0 +1,26 @@
+// The mixed gauge's registration: its box option and its tokens.
+#include "boxes/mixedgauge.h"
+
+#include "front/box_arguments.h"
+#include "input/binding_rows.h"
+
+namespace {
+
+using namespace tvl_rows;
+
+int call_mixedgauge(const char *title, char **tokens, int *consumed) {
+    tvl_item_list list = tvl_items_of(tokens, 2, consumed);
+    // Token 4 is the overall percentage here, not a list height.
+    return tavlet_mixedgauge(title, list.box.text, list.box.height, list.box.width, list.list_height, list.count,
+                             list.items);
+}
+
+constexpr tvl_box_entry boxes[] = {
+    {o_mixedgauge, 5, 0, call_mixedgauge, false},
+};
+// Its box reads no keys of its own.
+constexpr std::span<const tvl_widget_bindings> widgets;
+
+}  // namespace
+
+const tvl_box_family tvl_mixedgauge_family = {boxes, widgets};

@@ -1,0 +1,40 @@
+// The progress, program and command boxes' registration: their box options, tokens and keys.
+#include "boxes/progressbox.h"
+
+#include "front/box_arguments.h"
+#include "front/settings.h"
+#include "input/binding_rows.h"
+
+namespace {
+
+using namespace tvl_rows;
+
+int call_prgbox(const char *title, char **tokens, int *consumed) {
+    tvl_piped_box box = tvl_piped_arguments(tokens, 5);
+    *consumed = box.count;
+    return tavlet_prgbox(title, box.text, tokens[box.count - 3], box.height, box.width, 1);
+}
+// Reads the piped data, which no later box can read again.
+int call_piped_stream(const char *title, char **tokens, int *consumed, int pause) {
+    tvl_piped_box box = tvl_piped_arguments(tokens, 4);
+    *consumed = box.count;
+    int result = tvl_progressbox(title, box.text, box.height, box.width, pause, tavlet_state.pipe_input);
+    tavlet_state.pipe_input = nullptr;
+    return result;
+}
+int call_programbox(const char *title, char **tokens, int *consumed) { return call_piped_stream(title, tokens, consumed, 1); }
+int call_progressbox(const char *title, char **tokens, int *consumed) { return call_piped_stream(title, tokens, consumed, 0); }
+
+constexpr tvl_box_entry boxes[] = {
+    {o_prgbox, 4, 5, call_prgbox, false},
+    {o_programbox, 3, 4, call_programbox, false},
+    {o_progressbox, 3, 4, call_progressbox, false},
+};
+constexpr tvl_widget_bindings widgets[] = {
+    {"progressbox", tvl_pause_keys.data()},
+};
+
+}  // namespace
+
+const tvl_binding *const tvl_progressbox_bindings = tvl_pause_keys.data();
+const tvl_box_family tvl_progressbox_family = {boxes, widgets};

@@ -1,0 +1,34 @@
+// The tree view's registration: its box option, its tokens and its keys.
+#include "boxes/treeview.h"
+
+#include "front/box_arguments.h"
+#include "front/settings.h"
+#include "input/binding_rows.h"
+
+namespace {
+
+using namespace tvl_rows;
+
+// The list height may be left out. The box shows the item texts only, so
+// --no-tags holds while it runs.
+int call_treeview(const char *title, char **tokens, int *consumed) {
+    tvl_item_list list = tvl_optional_list_of(tokens, 3, consumed);
+    bool no_tags = tavlet_vars.no_tags;
+    tavlet_vars.no_tags = true;
+    int result = tavlet_treeview(title, list.box.text, list.box.height, list.box.width, list.list_height,
+                                 list.count, list.items, 0);
+    tavlet_vars.no_tags = no_tags;
+    return result;
+}
+
+constexpr tvl_box_entry boxes[] = {
+    {o_treeview, 4, 0, call_treeview, true},
+};
+constexpr tvl_widget_bindings widgets[] = {
+    {"treeview", tvl_list_keys.data()},
+};
+
+}  // namespace
+
+const tvl_binding *const tvl_treeview_bindings = tvl_list_keys.data();
+const tvl_box_family tvl_treeview_family = {boxes, widgets};
