@@ -35,17 +35,13 @@ constexpr auto buildlist_own = rows_of({
 });
 constexpr auto buildlist = table(help_group, enter_group, leave_group, buildlist_own);
 
-// The list height may be left out. The box shows the item texts only, so
-// --no-tags holds while it runs; it keeps the order of arrival on its right
-// side with --reorder.
+// The list height may be left out. The box shows the item texts only, never
+// the tags, whatever --no-tags says; it keeps the order of arrival on its
+// right side with --reorder.
 int call_buildlist(const char *title, char **tokens, int *consumed) {
     tvl_item_list list = tvl_optional_list_of(tokens, 2, consumed);
-    bool no_tags = tavlet_vars.no_tags;
-    tavlet_vars.no_tags = true;
-    int result = tavlet_buildlist(title, list.box.text, list.box.height, list.box.width, list.list_height,
-                                  list.count, list.items, tavlet_vars.reorder ? 1 : 0);
-    tavlet_vars.no_tags = no_tags;
-    return result;
+    return tavlet_buildlist(title, list.box.text, list.box.height, list.box.width, list.list_height, list.count,
+                            list.items, tavlet_vars.reorder ? 1 : 0);
 }
 
 constexpr tvl_box_entry boxes[] = {

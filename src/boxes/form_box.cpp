@@ -288,10 +288,7 @@ int tvl_form(const char *title, const char *prompt, int height, int width, int f
         // The line editor, within the field's buffer.
         auto edit = [&]() {
             if (item == nullptr || !tvl_form_editable(*item)) return;
-            const int saved = tavlet_vars.max_input;
-            tavlet_vars.max_input = tvl_form_buffer_size(*item);
-            tvl_field_edit(item->text, &cursor, key, fkey, false);
-            tavlet_vars.max_input = saved;
+            tvl_field_edit_within(item->text, &cursor, key, fkey, false, tvl_form_buffer_size(*item));
         };
 
         if (fkey == 0) {

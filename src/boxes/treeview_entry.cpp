@@ -2,23 +2,18 @@
 #include "boxes/treeview.h"
 
 #include "front/box_arguments.h"
-#include "front/settings.h"
 #include "input/binding_rows.h"
 
 namespace {
 
 using namespace tvl_rows;
 
-// The list height may be left out. The box shows the item texts only, so
-// --no-tags holds while it runs.
+// The list height may be left out. The box shows the item texts only, never
+// the tags, whatever --no-tags says.
 int call_treeview(const char *title, char **tokens, int *consumed) {
     tvl_item_list list = tvl_optional_list_of(tokens, 3, consumed);
-    bool no_tags = tavlet_vars.no_tags;
-    tavlet_vars.no_tags = true;
-    int result = tavlet_treeview(title, list.box.text, list.box.height, list.box.width, list.list_height,
-                                 list.count, list.items, 0);
-    tavlet_vars.no_tags = no_tags;
-    return result;
+    return tavlet_treeview(title, list.box.text, list.box.height, list.box.width, list.list_height, list.count,
+                           list.items, 0);
 }
 
 constexpr tvl_box_entry boxes[] = {

@@ -106,6 +106,9 @@ struct tavlet_state_t {
     bool no_mouse;
     int visit_cols;
     bool drop_text_cache;
+    // Set by the first list box (menu, checklist, build list, tree view) and
+    // left set on purpose: the boxes chained after it draw their buttons
+    // without hot-key letters too.
     bool plain_buttons;
     bool text_only;
     int text_height;
