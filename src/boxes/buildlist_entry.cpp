@@ -45,7 +45,9 @@ int call_buildlist(const char *title, char **tokens, int *consumed) {
 }
 
 constexpr tvl_box_entry boxes[] = {
-    {o_buildlist, 4, 0, call_buildlist, true},
+    {o_buildlist, 4, 0, call_buildlist, true,
+     "<text> <height> <width> <list-height> <tag1> <item1> <status1>...",
+     "move items between a list of choices and a list of chosen ones; the answer is the chosen tags"},
 };
 constexpr tvl_widget_bindings widgets[] = {
     {"buildlist", buildlist.data()},

@@ -43,7 +43,9 @@ int call_calendar(const char *title, char **tokens, int *consumed) {
 }
 
 constexpr tvl_box_entry boxes[] = {
-    {o_calendar, 4, 7, call_calendar, false},
+    {o_calendar, 4, 7, call_calendar, false,
+     "<text> <height> <width> <day> <month> <year>",
+     "a month calendar to pick a day; the answer is the date (dd/mm/yyyy)"},
 };
 constexpr tvl_widget_bindings widgets[] = {
     {"calendar", calendar.data()},

@@ -17,8 +17,12 @@ int call_checklist(const char *title, char **tokens, int *consumed) { return cal
 int call_radiolist(const char *title, char **tokens, int *consumed) { return call_check_box(title, tokens, consumed, 0); }
 
 constexpr tvl_box_entry boxes[] = {
-    {o_checklist, 7, 0, call_checklist, true},
-    {o_radiolist, 7, 0, call_radiolist, false},
+    {o_checklist, 7, 0, call_checklist, true,
+     "<text> <height> <width> <list height> <tag1> <item1> <status1>...",
+     "a list of items, each switched on or off with Space; the answer is the tags switched on"},
+    {o_radiolist, 7, 0, call_radiolist, false,
+     "<text> <height> <width> <list height> <tag1> <item1> <status1>...",
+     "a list of items of which exactly one is on; the answer is its tag"},
 };
 constexpr tvl_widget_bindings widgets[] = {
     {"checklist", tvl_list_keys.data()},

@@ -35,7 +35,9 @@ int call_editbox(const char *title, char **tokens, int *consumed) {
 }
 
 constexpr tvl_box_entry boxes[] = {
-    {o_editbox, 4, 4, call_editbox, false},
+    {o_editbox, 4, 4, call_editbox, false,
+     "<file> <height> <width>",
+     "edit a copy of a file; the answer is the edited text"},
 };
 constexpr tvl_widget_bindings widgets[] = {
     {"editbox", editbox.data()},

@@ -48,9 +48,15 @@ int call_mixedform(const char *title, char **tokens, int *consumed) {
 }
 
 constexpr tvl_box_entry boxes[] = {
-    {o_passwordform, 13, 0, call_passwordform, false},
-    {o_form, 13, 0, call_form, false},
-    {o_mixedform, 13, 0, call_mixedform, false},
+    {o_passwordform, 13, 0, call_passwordform, false,
+     "<text> <height> <width> <form height> <label1> <l_y1> <l_x1> <item1> <i_y1> <i_x1> <flen1> <ilen1>...",
+     "a form whose fields are all hidden"},
+    {o_form, 13, 0, call_form, false,
+     "<text> <height> <width> <form height> <label1> <l_y1> <l_x1> <item1> <i_y1> <i_x1> <flen1> <ilen1>...",
+     "labelled input fields; the answer is the fields' texts, one per line"},
+    {o_mixedform, 13, 0, call_mixedform, false,
+     "<text> <height> <width> <form height> <label1> <l_y1> <l_x1> <item1> <i_y1> <i_x1> <flen1> <ilen1> <itype>...",
+     "a form whose fields are each normal, hidden (password) or read-only"},
 };
 constexpr tvl_widget_bindings widgets[] = {
     {"formbox", formbox.data()},

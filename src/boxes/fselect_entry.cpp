@@ -38,8 +38,12 @@ int call_fselect(const char *title, char **tokens, int *consumed) {
 }
 
 constexpr tvl_box_entry boxes[] = {
-    {o_dselect, 4, 5, call_dselect, false},
-    {o_fselect, 4, 5, call_fselect, false},
+    {o_dselect, 4, 5, call_dselect, false,
+     "<directory> <height> <width>",
+     "pick a directory from a list and a path field"},
+    {o_fselect, 4, 5, call_fselect, false,
+     "<filepath> <height> <width>",
+     "pick a file from lists of directories and files and a path field"},
 };
 constexpr tvl_widget_bindings widgets[] = {
     {"fselect", fselect.data()},

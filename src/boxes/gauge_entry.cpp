@@ -18,7 +18,9 @@ int call_gauge(const char *title, char **tokens, int *consumed) {
 }
 
 constexpr tvl_box_entry boxes[] = {
-    {o_gauge, 4, 5, call_gauge, false},
+    {o_gauge, 4, 5, call_gauge, false,
+     "<text> <height> <width> [<percent>]",
+     "a percentage bar fed by numbers read from standard input"},
 };
 // Its box reads no keys of its own.
 constexpr std::span<const tvl_widget_bindings> widgets;

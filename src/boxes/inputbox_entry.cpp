@@ -32,8 +32,12 @@ int call_inputbox(const char *title, char **tokens, int *consumed) { return call
 int call_passwordbox(const char *title, char **tokens, int *consumed) { return call_entry_box(title, tokens, consumed, 1); }
 
 constexpr tvl_box_entry boxes[] = {
-    {o_inputbox, 4, 5, call_inputbox, false},
-    {o_passwordbox, 4, 5, call_passwordbox, false},
+    {o_inputbox, 4, 5, call_inputbox, false,
+     "<text> <height> <width> [<init>]",
+     "a line of text to enter, with an initial text"},
+    {o_passwordbox, 4, 5, call_passwordbox, false,
+     "<text> <height> <width> [<init>]",
+     "a line to enter a secret, not shown (asterisks with --insecure)"},
 };
 constexpr tvl_widget_bindings widgets[] = {
     {"inputbox", inputbox.data()},

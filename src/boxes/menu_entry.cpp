@@ -54,8 +54,12 @@ int call_inputmenu(const char *title, char **tokens, int *consumed) {
 }
 
 constexpr tvl_box_entry boxes[] = {
-    {o_menu, 6, 0, call_menu, false},
-    {o_inputmenu, 6, 0, call_inputmenu, false},
+    {o_menu, 6, 0, call_menu, false,
+     "<text> <height> <width> <menu height> <tag1> <item1>...",
+     "a list of tagged items to choose one from; the answer is its tag"},
+    {o_inputmenu, 6, 0, call_inputmenu, false,
+     "<text> <height> <width> <menu height> <tag1> <item1>...",
+     "a menu whose items can be renamed in place (Extra button: Rename)"},
 };
 constexpr tvl_widget_bindings widgets[] = {
     {"menubox", menubox.data()},

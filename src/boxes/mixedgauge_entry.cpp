@@ -16,7 +16,9 @@ int call_mixedgauge(const char *title, char **tokens, int *consumed) {
 }
 
 constexpr tvl_box_entry boxes[] = {
-    {o_mixedgauge, 5, 0, call_mixedgauge, false},
+    {o_mixedgauge, 5, 0, call_mixedgauge, false,
+     "<text> <height> <width> <percent> <tag1> <item1>...",
+     "a percentage bar with a list of tasks and their states"},
 };
 // Its box reads no keys of its own.
 constexpr std::span<const tvl_widget_bindings> widgets;

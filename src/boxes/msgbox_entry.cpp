@@ -52,9 +52,15 @@ int call_infobox(const char *title, char **tokens, int *consumed) {
 }
 
 constexpr tvl_box_entry boxes[] = {
-    {o_yesno, 4, 4, call_yesno, false},
-    {o_msgbox, 4, 4, call_msgbox, false},
-    {o_infobox, 4, 4, call_infobox, false},
+    {o_yesno, 4, 4, call_yesno, false,
+     "<text> <height> <width>",
+     "a question with Yes and No buttons"},
+    {o_msgbox, 4, 4, call_msgbox, false,
+     "<text> <height> <width>",
+     "a message with an OK button"},
+    {o_infobox, 4, 4, call_infobox, false,
+     "<text> <height> <width>",
+     "a message without buttons; the program ends at once and leaves it on the screen"},
 };
 constexpr tvl_widget_bindings widgets[] = {
     {"msgbox", msgbox.data()},

@@ -16,7 +16,9 @@ int call_pause(const char *title, char **tokens, int *consumed) {
 }
 
 constexpr tvl_box_entry boxes[] = {
-    {o_pause, 5, 5, call_pause, false},
+    {o_pause, 5, 5, call_pause, false,
+     "<text> <height> <width> <seconds>",
+     "a message with a countdown; it ends with OK when the time is up"},
 };
 constexpr tvl_widget_bindings widgets[] = {
     {"pause", tvl_pause_keys.data()},

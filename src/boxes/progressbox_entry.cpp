@@ -26,9 +26,15 @@ int call_programbox(const char *title, char **tokens, int *consumed) { return ca
 int call_progressbox(const char *title, char **tokens, int *consumed) { return call_piped_stream(title, tokens, consumed, 0); }
 
 constexpr tvl_box_entry boxes[] = {
-    {o_prgbox, 4, 5, call_prgbox, false},
-    {o_programbox, 3, 4, call_programbox, false},
-    {o_progressbox, 3, 4, call_progressbox, false},
+    {o_prgbox, 4, 5, call_prgbox, false,
+     "<text> <command> <height> <width>",
+     "run a shell command and show its output, then wait for OK"},
+    {o_programbox, 3, 4, call_programbox, false,
+     "<text> <height> <width>",
+     "show the lines of standard input as they come, then wait for OK"},
+    {o_progressbox, 3, 4, call_progressbox, false,
+     "<text> <height> <width>",
+     "show the lines of standard input as they come; ends with the input"},
 };
 constexpr tvl_widget_bindings widgets[] = {
     {"progressbox", tvl_pause_keys.data()},

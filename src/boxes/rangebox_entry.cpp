@@ -42,7 +42,9 @@ int call_rangebox(const char *title, char **tokens, int *consumed) {
 }
 
 constexpr tvl_box_entry boxes[] = {
-    {o_rangebox, 5, 7, call_rangebox, false},
+    {o_rangebox, 5, 7, call_rangebox, false,
+     "<text> <height> <width> <min-value> <max-value> <default-value>",
+     "pick a number between a minimum and a maximum with a slider"},
 };
 constexpr tvl_widget_bindings widgets[] = {
     {"rangebox", rangebox.data()},

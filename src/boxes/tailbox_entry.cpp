@@ -32,8 +32,12 @@ int call_tailboxbg(const char *title, char **tokens, int *consumed) {
 }
 
 constexpr tvl_box_entry boxes[] = {
-    {o_tailbox, 4, 4, call_tailbox, false},
-    {o_tailboxbg, 4, 4, call_tailboxbg, false},
+    {o_tailbox, 4, 4, call_tailbox, false,
+     "<file> <height> <width>",
+     "follow a growing file, like a log, until Exit"},
+    {o_tailboxbg, 4, 4, call_tailboxbg, false,
+     "<file> <height> <width>",
+     "follow a growing file in the background while the next boxes run"},
 };
 constexpr tvl_widget_bindings widgets[] = {
     {"tailbox", tailbox.data()},

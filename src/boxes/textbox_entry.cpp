@@ -45,7 +45,9 @@ int call_textbox(const char *title, char **tokens, int *consumed) {
 }
 
 constexpr tvl_box_entry boxes[] = {
-    {o_textbox, 4, 4, call_textbox, false},
+    {o_textbox, 4, 4, call_textbox, false,
+     "<file> <height> <width>",
+     "show a file, scrollable and searchable"},
 };
 constexpr tvl_widget_bindings widgets[] = {
     {"textbox", textbox.data()},

@@ -40,7 +40,9 @@ int call_timebox(const char *title, char **tokens, int *consumed) {
 }
 
 constexpr tvl_box_entry boxes[] = {
-    {o_timebox, 4, 7, call_timebox, false},
+    {o_timebox, 4, 7, call_timebox, false,
+     "<text> <height> <width> <hour> <minute> <second>",
+     "pick a time of day; the answer is hh:mm:ss"},
 };
 constexpr tvl_widget_bindings widgets[] = {
     {"timebox", timebox.data()},

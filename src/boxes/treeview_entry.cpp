@@ -17,7 +17,9 @@ int call_treeview(const char *title, char **tokens, int *consumed) {
 }
 
 constexpr tvl_box_entry boxes[] = {
-    {o_treeview, 4, 0, call_treeview, true},
+    {o_treeview, 4, 0, call_treeview, true,
+     "<text> <height> <width> <list-height> <tag1> <item1> <status1> <depth1>...",
+     "a tree of items, each with its depth, to pick one node from"},
 };
 constexpr tvl_widget_bindings widgets[] = {
     {"treeview", tvl_list_keys.data()},

@@ -56,6 +56,26 @@ const tvl_box_entry *tvl_find_box(tvl_option_code code) {
     return nullptr;
 }
 
+namespace {
+
+// The box whose texts a row takes, if any.
+const tvl_box_entry *texts_box(const tvl_option &row) {
+    if ((row.kinds & TVL_KIND_BOX) == 0 || row.description != nullptr) return nullptr;
+    return tvl_find_box(row.code);
+}
+
+}  // namespace
+
+const char *tvl_option_usage(const tvl_option &row) {
+    const tvl_box_entry *box = texts_box(row);
+    return box != nullptr ? box->usage : row.arg_text;
+}
+
+const char *tvl_option_description(const tvl_option &row) {
+    const tvl_box_entry *box = texts_box(row);
+    return box != nullptr ? box->description : row.description;
+}
+
 int count_tokens(char **words) {
     int count = 1;
     while (words[count] != nullptr && !(is_option(words[count]) && find_option(words[count], TVL_KIND_ALL, false)))

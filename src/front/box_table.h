@@ -21,6 +21,8 @@ struct tvl_box_entry {
     tvl_box_function entry;
     // --separate-output may go with it: the answer is a list of tags.
     bool separate_output;
+    const char *usage;        // its arguments, as --help shows them
+    const char *description;  // one line for the manual page
 };
 
 // What one box family registers: its box options and the binding tables of
@@ -34,6 +36,11 @@ struct tvl_box_family {
 extern const std::span<const tvl_box_family *const> tvl_box_families;
 
 const tvl_box_entry *tvl_find_box(tvl_option_code code);
+
+// An option row's argument text (null: --help hides it) and manual line. A
+// box option's row without texts of its own takes its box's.
+const char *tvl_option_usage(const tvl_option &row);
+const char *tvl_option_description(const tvl_option &row);
 
 // 1 plus the words after tokens[0] up to the first option word that names a
 // table option.

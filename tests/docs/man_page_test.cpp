@@ -42,9 +42,10 @@ TEST(ManPage, HasAnEntryForEveryOptionWithItsDescription) {
         size_t at = text.find(entry_of(row.name) + "\n");
         if (at == std::string::npos) at = text.find(entry_of(row.name) + " ");
         ASSERT_NE(at, std::string::npos) << "--" << row.name;
-        ASSERT_NE(row.description, nullptr) << "--" << row.name;
+        const char *description = tvl_option_description(row);
+        ASSERT_NE(description, nullptr) << "--" << row.name;
         // The entry's text starts with the description's first word.
-        const std::string first_word(row.description, strcspn(row.description, " "));
+        const std::string first_word(description, strcspn(description, " "));
         const size_t heading_end = text.find('\n', at + 4);
         const std::string body = text.substr(heading_end + 1, first_word.size());
         EXPECT_EQ(strcasecmp(body.c_str(), first_word.c_str()), 0) << "--" << row.name << ": " << body;
@@ -57,7 +58,7 @@ TEST(ManPage, ListsEveryBoxWithItsArguments) {
         for (const tvl_box_entry &box : family->boxes) {
             const tvl_option *row = nullptr;
             for (int j = 0; j < tvl_option_count && row == nullptr; ++j)
-                if (tvl_options[j].code == box.code && tvl_options[j].arg_text) row = &tvl_options[j];
+                if (tvl_options[j].code == box.code && tvl_option_usage(tvl_options[j])) row = &tvl_options[j];
             ASSERT_NE(row, nullptr);
             EXPECT_NE(text.find(entry_of(row->name) + " \\fI"), std::string::npos) << row->name;
         }
