@@ -9,15 +9,15 @@
 #include "boxes/list_common.h"
 #include "screen/list_item.h"
 
-// items: the item words (tag, item text unless --no-items, help with
-// --item-help), item_count items of them. --inputmenu runs with input_menu
-// and the Extra button set.
-int tavlet_menu(const char *title, const char *prompt, int height, int width, int list_height,
-                int item_count, char **items);
-
 // Renames item `index` to `text`: writes the answer and returns the exit
 // code the box ends with.
 using tvl_rename_fn = int (*)(tvl_list_item *items, int index, const char *text);
+
+// items: the item words (tag, item text unless --no-items, help with
+// --item-help), item_count items of them. With a rename handler it is the
+// input menu, which runs with the Extra button set.
+int tavlet_menu(const char *title, const char *prompt, int height, int width, int list_height,
+                int item_count, char **items, tvl_rename_fn rename);
 
 // The box itself. With a rename handler it is the input menu. *current
 // gets the index of the item highlighted at the end.

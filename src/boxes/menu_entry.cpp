@@ -1,12 +1,9 @@
 // The menu's and input menu's registration: their box options, tokens and keys.
 #include "boxes/menu.h"
 
-#include <cstdlib>
-
 #include "front/box_arguments.h"
 #include "front/settings.h"
 #include "input/binding_rows.h"
-#include "screen/exit.h"
 
 namespace {
 
@@ -32,25 +29,21 @@ constexpr auto menubox_own = rows_of({
 });
 constexpr auto menubox = table(help_group, enter_group, leave_group, menubox_own);
 
-int call_menu(const char *title, char **tokens, int *consumed) {
+int menu_of(const char *title, char **tokens, int *consumed, tvl_rename_fn rename) {
     tvl_item_list list = tvl_items_of(tokens, tvl_item_columns(1), consumed);
-    return tavlet_menu(title, list.box.text, list.box.height, list.box.width, list.list_height, list.count, list.items);
+    return tavlet_menu(title, list.box.text, list.box.height, list.box.width, list.list_height, list.count, list.items,
+                       rename);
 }
+int call_menu(const char *title, char **tokens, int *consumed) { return menu_of(title, tokens, consumed, nullptr); }
 
 // The input menu is the menu with renaming: the Extra button renames, and is
-// labelled "Rename" unless the script chose a label.
+// labelled "Rename" unless the script chose a label. tavlet_vars holds the
+// settings of this box only (the driver resets it before the next one), so
+// the two settings are simply this box's.
 int call_inputmenu(const char *title, char **tokens, int *consumed) {
-    tavlet_vars.input_menu = true;
     tavlet_vars.extra_button = true;
-    bool own_label = tavlet_vars.extra_label == nullptr;
-    char *rename = own_label ? tvl_strclone("Rename") : nullptr;
-    if (own_label) tavlet_vars.extra_label = rename;
-    int result = call_menu(title, tokens, consumed);
-    if (own_label) {
-        tavlet_vars.extra_label = nullptr;
-        free(rename);
-    }
-    return result;
+    if (tavlet_vars.extra_label == nullptr) tavlet_vars.extra_label = "Rename";
+    return menu_of(title, tokens, consumed, tvl_menu_rename);
 }
 
 constexpr tvl_box_entry boxes[] = {

@@ -23,7 +23,6 @@ struct tavlet_vars_t {
     bool extra_button;
     bool help_button;
     bool help_status;
-    bool input_menu;
     bool insecure;
     bool item_help;
     bool keep_window;
