@@ -1,7 +1,9 @@
 // The box table: every box family's descriptor, and through them each box
 // option with its token counts and the entry that turns its tokens into the
 // box's arguments. A family's descriptor lives in its own entry file under
-// boxes/; adding a box is its files plus one line in tvl_box_families.
+// boxes/ (boxes/<family>_entry.cpp). Adding a box is its own files, its line
+// in box_table.cpp's list (with the include of its header), and its option
+// word: a code in tvl_option_code and a row in the option table.
 #pragma once
 
 #include <span>
