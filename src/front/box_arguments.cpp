@@ -1,6 +1,34 @@
 #include "front/box_arguments.h"
 
 #include "front/settings.h"
+#include "screen/exit.h"
+
+int count_tokens(char **words) {
+    int count = 1;
+    while (words[count] != nullptr && !(is_option(words[count]) && find_option(words[count], TVL_KIND_ALL, false)))
+        ++count;
+    return count;
+}
+
+int count_item_groups(char **words, int group) {
+    int count = 0;
+    while (*words != nullptr && !is_option(*words)) {
+        int tokens = count_tokens(words);
+        if (tokens < group) raise_usage_error("Expected %d arguments, found only %d", group, tokens);
+        if (tokens % group != 0) raise_usage_error("Expected %d arguments, found extra %d", group, tokens % group);
+        words += tokens;
+        count += tokens / group;
+    }
+    return count;
+}
+
+int token_number(char **tokens, int k) {
+    int value;
+    const char *word = tokens[k];
+    if (word == nullptr || !tvl_parse_int(word, 10, &value))
+        raise_usage_error("Expected a number for token %d of %.20s", k, tokens[0]);
+    return value;
+}
 
 int tvl_item_columns(int fixed) {
     return fixed + (tavlet_vars.no_items ? 0 : 1) + (tavlet_vars.item_help ? 1 : 0);

@@ -1,8 +1,18 @@
-// The shapes box options' tokens come in, shared by the boxes' entry
-// functions: a text and a size, item lists, optional trailing numbers.
+// The tokens of a box option and the shapes they come in, shared by the
+// driver and the boxes' entry functions: counting tokens and item groups,
+// numbers, a text and a size, item lists, optional trailing numbers.
 #pragma once
 
 #include "front/box_table.h"
+
+// 1 plus the words after tokens[0] up to the first option word that names a
+// table option.
+int count_tokens(char **words);
+// Number of item groups of `group` words from words on; usage errors for a
+// short or ragged list.
+int count_item_groups(char **words, int group);
+// Token k as a whole decimal number, else a usage error.
+int token_number(char **tokens, int k);
 
 // The words of one list item: the tag and what follows it (`fixed` words
 // after the tag), with the item text unless --no-items and the help text

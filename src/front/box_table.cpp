@@ -18,7 +18,6 @@
 #include "boxes/textbox.h"
 #include "boxes/timebox.h"
 #include "boxes/treeview.h"
-#include "screen/exit.h"
 
 namespace {
 
@@ -74,31 +73,4 @@ const char *tvl_option_usage(const tvl_option &row) {
 const char *tvl_option_description(const tvl_option &row) {
     const tvl_box_entry *box = texts_box(row);
     return box != nullptr ? box->description : row.description;
-}
-
-int count_tokens(char **words) {
-    int count = 1;
-    while (words[count] != nullptr && !(is_option(words[count]) && find_option(words[count], TVL_KIND_ALL, false)))
-        ++count;
-    return count;
-}
-
-int count_item_groups(char **words, int group) {
-    int count = 0;
-    while (*words != nullptr && !is_option(*words)) {
-        int tokens = count_tokens(words);
-        if (tokens < group) raise_usage_error("Expected %d arguments, found only %d", group, tokens);
-        if (tokens % group != 0) raise_usage_error("Expected %d arguments, found extra %d", group, tokens % group);
-        words += tokens;
-        count += tokens / group;
-    }
-    return count;
-}
-
-int token_number(char **tokens, int k) {
-    int value;
-    const char *word = tokens[k];
-    if (word == nullptr || !tvl_parse_int(word, 10, &value))
-        raise_usage_error("Expected a number for token %d of %.20s", k, tokens[0]);
-    return value;
 }

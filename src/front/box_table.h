@@ -43,12 +43,3 @@ const tvl_box_entry *tvl_find_box(tvl_option_code code);
 // box option's row without texts of its own takes its box's.
 const char *tvl_option_usage(const tvl_option &row);
 const char *tvl_option_description(const tvl_option &row);
-
-// 1 plus the words after tokens[0] up to the first option word that names a
-// table option.
-int count_tokens(char **words);
-// Number of item groups of `group` words from words on; usage errors for a
-// short or ragged list.
-int count_item_groups(char **words, int group);
-// Token k as a whole decimal number, else a usage error.
-int token_number(char **tokens, int k);

@@ -13,6 +13,7 @@
 #include "config/rc.h"
 #include "config/trace.h"
 #include "front/argv_split.h"
+#include "front/box_arguments.h"
 #include "front/box_table.h"
 #include "front/help.h"
 #include "front/options.h"

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "front/box_arguments.h"
 #include "front/box_table.h"
 #include "front/options.h"
 
