@@ -37,7 +37,7 @@ std::vector<std::string> words_of(const char *text) {
 std::vector<std::string> offered_options() {
     std::vector<std::string> names;
     for (int i = 0; i < tvl_option_count; ++i)
-        if (tvl_options[i].arg_text != nullptr) names.push_back(tvl_options[i].name);
+        if (tvl_option_usage(tvl_options[i]) != nullptr) names.push_back(tvl_options[i].name);
     for (const char *name : unlisted_words) names.push_back(name);
     std::sort(names.begin(), names.end());
     names.erase(std::unique(names.begin(), names.end()), names.end());
@@ -51,11 +51,11 @@ void write_box_arms(std::ostream &out) {
         const tvl_option &row = tvl_options[i];
         if ((row.kinds & TVL_KIND_BOX) == 0 || tvl_find_box(row.code) == nullptr) continue;
         const tvl_option *listed = &row;
-        for (int j = 0; j < tvl_option_count && listed->arg_text == nullptr; ++j)
-            if (tvl_options[j].code == row.code && tvl_options[j].arg_text != nullptr) listed = &tvl_options[j];
+        for (int j = 0; j < tvl_option_count && tvl_option_usage(*listed) == nullptr; ++j)
+            if (tvl_options[j].code == row.code && tvl_option_usage(tvl_options[j]) != nullptr) listed = &tvl_options[j];
         std::string arms;
-        if (listed->arg_text != nullptr) {
-            const std::vector<std::string> words = words_of(listed->arg_text);
+        if (tvl_option_usage(*listed) != nullptr) {
+            const std::vector<std::string> words = words_of(tvl_option_usage(*listed));
             for (size_t k = 0; k < words.size(); ++k)
                 if (const char *kind = completion_of(words[k]))
                     arms += " " + std::to_string(k + 1) + ") kind=" + kind + " ;;";

@@ -70,12 +70,12 @@ std::string argument_roff(const char *arg_text) {
 // Options whose words the help text hides still take arguments; those are
 // shown here as their value kind or their listed alias tells.
 const char *shown_argument(const tvl_option &row) {
-    if (row.arg_text != nullptr) return row.arg_text;
+    if (const char *usage = tvl_option_usage(row)) return usage;
     if (row.code == o_create_rc) return "<file>";
     for (int i = 0; i < tvl_option_count; ++i)
-        if (tvl_options[i].code == row.code && tvl_options[i].arg_text != nullptr &&
+        if (tvl_options[i].code == row.code && tvl_option_usage(tvl_options[i]) != nullptr &&
             (row.kinds & TVL_KIND_BOX) != 0)
-            return tvl_options[i].arg_text;
+            return tvl_option_usage(tvl_options[i]);
     if (row.value_kind == TVL_VALUE_STRING) return "<str>";
     if (row.value_kind == TVL_VALUE_NUMBER) return "<n>";
     return "";
@@ -99,7 +99,7 @@ void write_options(std::ostream &out, section wanted) {
         const char *argument = shown_argument(*row);
         out << ".TP\n" << option_word(row->name);
         if (*argument != '\0') out << ' ' << argument_roff(argument);
-        out << '\n' << sentence(row->description) << '\n';
+        out << '\n' << sentence(tvl_option_description(*row)) << '\n';
     }
 }
 
@@ -146,8 +146,9 @@ void write_rc_colors(std::ostream &out) {
 
 void write_bindkey_widgets(std::ostream &out) {
     std::string line;
-    for (const tvl_widget_bindings *row = tvl_box_bindings; row->widget != nullptr; ++row)
-        line += std::string(line.empty() ? "" : ", ") + "\\fB" + row->widget + "\\fR";
+    for (const tvl_box_family *family : tvl_box_families)
+        for (const tvl_widget_bindings &row : family->widgets)
+            line += std::string(line.empty() ? "" : ", ") + "\\fB" + row.widget + "\\fR";
     out << line << ".\n";
 }
 

@@ -23,7 +23,6 @@ struct tavlet_vars_t {
     bool extra_button;
     bool help_button;
     bool help_status;
-    bool input_menu;
     bool insecure;
     bool item_help;
     bool keep_window;
@@ -106,6 +105,9 @@ struct tavlet_state_t {
     bool no_mouse;
     int visit_cols;
     bool drop_text_cache;
+    // Set by the first list box (menu, checklist, build list, tree view) and
+    // left set on purpose: the boxes chained after it draw their buttons
+    // without hot-key letters too.
     bool plain_buttons;
     bool text_only;
     int text_height;

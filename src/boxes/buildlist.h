@@ -6,6 +6,7 @@
 #pragma once
 
 #include <curses.h>
+#include <span>
 
 #include "input/bindings.h"
 #include "screen/list_item.h"
@@ -144,3 +145,9 @@ void tvl_buildlist_lay_out(const tvl_buildlist_request &request, tvl_buildlist_b
 // stays put.
 void tvl_buildlist_draw(const tvl_buildlist_box &box);
 void tvl_buildlist_draw_buttons(const tvl_buildlist_box &box);
+
+// The family's keys, in buildlist_keys.cpp: the binding tables its windows
+// register, and the widget names for bindkey lines, which its entry in the
+// box table lists.
+extern const std::span<const tvl_widget_bindings> tvl_buildlist_widgets;
+extern const tvl_binding *const tvl_buildlist_bindings;

@@ -49,14 +49,8 @@ const char **tvl_ok_labels() {
 
 const char **tvl_exit_label() {
     static const char *list[5];
-    if (tavlet_vars.extra_button) {
-        tavlet_vars_t saved;
-        tvl_save_vars(&saved);
-        tavlet_vars.no_cancel = true;
-        fill_ok_labels(list, true);
-        tvl_restore_vars(&saved);
-        return list;
-    }
+    // With Extra the row is OK, Extra and Help: never Cancel.
+    if (tavlet_vars.extra_button) return fill_ok_labels(list, false);
     int n = 0;
     if (!(tavlet_vars.no_ok && tavlet_vars.help_button)) list[n++] = label_or(tavlet_vars.exit_label, "EXIT");
     if (tavlet_vars.help_button) list[n++] = label_or(tavlet_vars.help_label, "Help");
@@ -75,9 +69,13 @@ const char **tvl_yes_labels() {
     return list;
 }
 
-int tvl_ok_buttoncode(int button) {
+namespace {
+
+// The exit code of the button at `button` in a row of OK, Extra, Cancel and
+// Help, OK and Cancel shown as the caller says, Extra and Help as the
+// settings say.
+int row_buttoncode(int button, bool ok_shown, bool cancel_shown) {
     int code = -1;
-    bool ok_shown = !tavlet_vars.no_ok;
     if (button <= 0 && ok_shown) {
         code = TVL_OK;
     } else {
@@ -86,7 +84,7 @@ int tvl_ok_buttoncode(int button) {
             if (button == position) code = TVL_EXTRA;
             ++position;
         }
-        if (code < 0 && !tavlet_vars.no_cancel) {
+        if (code < 0 && cancel_shown) {
             if (button == position) code = TVL_CANCEL;
             ++position;
         }
@@ -96,26 +94,17 @@ int tvl_ok_buttoncode(int button) {
     return code;
 }
 
-int tvl_exit_buttoncode(int button) {
-    tavlet_vars_t saved;
-    tvl_save_vars(&saved);
-    tavlet_vars.no_cancel = true;
-    int code = tvl_ok_buttoncode(button);
-    tvl_restore_vars(&saved);
-    return code;
-}
+}  // namespace
+
+int tvl_ok_buttoncode(int button) { return row_buttoncode(button, !tavlet_vars.no_ok, !tavlet_vars.no_cancel); }
+
+int tvl_exit_buttoncode(int button) { return row_buttoncode(button, !tavlet_vars.no_ok, false); }
 
 int tvl_yes_buttoncode(int button) {
     if (tavlet_vars.extra_button) {
         // Yes and No are always shown, whatever --no-ok or --no-cancel say:
         // count the positions as the yes/no row has them.
-        tavlet_vars_t saved;
-        tvl_save_vars(&saved);
-        tavlet_vars.no_ok = false;
-        tavlet_vars.no_cancel = false;
-        int code = tvl_ok_buttoncode(button);
-        tvl_restore_vars(&saved);
-        return code;
+        return row_buttoncode(button, true, true);
     }
     if (button == 0) return TVL_OK;
     if (button == 1) return TVL_CANCEL;

@@ -1,6 +1,10 @@
 // The calendar: a date chosen on a month grid.
 #pragma once
 
+#include <span>
+
+#include "input/bindings.h"
+
 #include <ctime>
 
 int tvl_calendar(const char *title, const char *text, int height, int width, int day, int month, int year);
@@ -27,3 +31,9 @@ int tvl_grid_week(int year, int month, int first_day, int row, bool iso);
 // becomes its last. Noon of that date, so that moving by whole days never
 // slips into a neighbouring day at a daylight-saving change.
 time_t tvl_calendar_start(tm today, int day, int month, int year);
+
+// The family's keys, in calendar_keys.cpp: the binding tables its windows
+// register, and the widget names for bindkey lines, which its entry in the
+// box table lists.
+extern const std::span<const tvl_widget_bindings> tvl_calendar_widgets;
+extern const tvl_binding *const tvl_calendar_bindings;

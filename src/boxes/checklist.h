@@ -4,6 +4,10 @@
 // exactly one item is on.
 #pragma once
 
+#include <span>
+
+#include "input/bindings.h"
+
 #include "boxes/list_common.h"
 #include "screen/list_item.h"
 
@@ -60,3 +64,9 @@ int tvl_list_tags_answer(int code, const tvl_list_item *items, int item_no, int 
 // index of the current item; returns the exit code (Help with --item-help
 // becomes ITEM_HELP).
 int tvl_checklist_answer(int code, const tvl_list_item *items, int item_no, int current, int check);
+
+// The family's keys, in checklist_keys.cpp: the binding tables its windows
+// register, and the widget names for bindkey lines, which its entry in the
+// box table lists.
+extern const std::span<const tvl_widget_bindings> tvl_checklist_widgets;
+extern const tvl_binding *const tvl_checklist_bindings;

@@ -4,6 +4,10 @@
 // --output-separator text); the file itself is never written.
 #pragma once
 
+#include <span>
+
+#include "input/bindings.h"
+
 #include <cstddef>
 
 // Loads the file and runs the box on its lines. A path that is not a
@@ -56,3 +60,10 @@ int tvl_lines_split_at(char ***list, int *size, int count, int row, int at);
 // so that no text is lost. *joined_at gets the previous line's old length,
 // where the cursor goes.
 bool tvl_lines_join(char **list, int count, int row, int max_len, int *joined_at);
+
+// The family's keys, in editbox_keys.cpp: the binding tables its windows
+// register, and the widget names for bindkey lines, which its entry in the
+// box table lists.
+extern const std::span<const tvl_widget_bindings> tvl_editbox_widgets;
+extern const tvl_binding *const tvl_editbox_bindings;
+extern const tvl_binding *const tvl_editbox2_bindings;

@@ -3,6 +3,10 @@
 // the text of every editable field, one per line.
 #pragma once
 
+#include <span>
+
+#include "input/bindings.h"
+
 struct tvl_formitem;
 
 // fields: the field words, field_count fields of them (8 words each, 9 for
@@ -61,3 +65,10 @@ int tvl_form_field_at(const tvl_formitem *items, int item_no, int row, int colum
 // Writes the answer of a box that ended with *code (which becomes
 // ITEM_HELP when the current field's help text is reported).
 void tvl_form_answer(int *code, const tvl_formitem *items, int item_no, int current);
+
+// The family's keys, in form_keys.cpp: the binding tables its windows
+// register, and the widget names for bindkey lines, which its entry in the
+// box table lists.
+extern const std::span<const tvl_widget_bindings> tvl_form_widgets;
+extern const tvl_binding *const tvl_formbox_bindings;
+extern const tvl_binding *const tvl_formfield_bindings;

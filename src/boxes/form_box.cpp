@@ -281,10 +281,7 @@ struct form_run {
     void edit(int key, int fkey) {
         tvl_formitem *item = item_no > 0 ? &items[choice] : nullptr;
         if (item == nullptr || !tvl_form_editable(*item)) return;
-        const int saved = tavlet_vars.max_input;
-        tavlet_vars.max_input = tvl_form_buffer_size(*item);
-        tvl_field_edit(item->text, &cursor, key, fkey, false);
-        tavlet_vars.max_input = saved;
+        tvl_field_edit_within(item->text, &cursor, key, fkey, false, tvl_form_buffer_size(*item));
     }
 
     // A click on a cell of the form or on a button. False for other keys.

@@ -5,6 +5,10 @@
 // changed last component only moves the selections.
 #pragma once
 
+#include <span>
+
+#include "input/bindings.h"
+
 #include <curses.h>
 
 int tavlet_fselect(const char *title, const char *path, int height, int width);
@@ -83,3 +87,10 @@ bool tvl_flist_read(const char *directory, int input_length, tvl_flist *dirs, tv
 // "/" when it is the selected directory, or the candidates' common prefix.
 // A malloc'd string, or null when nothing completes it.
 char *tvl_flist_complete(const char *name, const tvl_flist *dirs, const tvl_flist *files);
+
+// The family's keys, in fselect_keys.cpp: the binding tables its windows
+// register, and the widget names for bindkey lines, which its entry in the
+// box table lists.
+extern const std::span<const tvl_widget_bindings> tvl_fselect_widgets;
+extern const tvl_binding *const tvl_fselect_bindings;
+extern const tvl_binding *const tvl_fselect2_bindings;

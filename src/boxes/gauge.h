@@ -4,6 +4,10 @@
 // bar). The gauge ends when its input ends.
 #pragma once
 
+#include <span>
+
+#include "input/bindings.h"
+
 #include "input/callbacks.h"
 
 struct _win_st;  // curses WINDOW
@@ -64,3 +68,7 @@ bool tvl_gauge_is_number(const char *line, int *value);
 // dropped).
 int tvl_gauge_input(tvl_gauge_obj *gauge);
 constexpr int tvl_gauge_drain_ms = 50;
+
+// The family's widget names for bindkey lines, in gauge_keys.cpp (none:
+// its box reads no keys of its own), which its entry in the box table lists.
+extern const std::span<const tvl_widget_bindings> tvl_gauge_widgets;

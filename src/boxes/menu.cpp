@@ -320,7 +320,7 @@ int tvl_menu_rename(tvl_list_item *items, int index, const char *text) {
 }
 
 int tavlet_menu(const char *title, const char *prompt, int height, int width, int list_height,
-                int item_count, char **tokens) {
+                int item_count, char **tokens, tvl_rename_fn rename) {
     auto *items = static_cast<tvl_list_item *>(calloc(static_cast<size_t>(item_count) + 1, sizeof(tvl_list_item)));
     if (items == nullptr) tvl_fatal("cannot allocate memory in tavlet_menu");
     for (int i = 0; i < item_count; ++i) {
@@ -330,8 +330,7 @@ int tavlet_menu(const char *title, const char *prompt, int height, int width, in
     }
     tvl_align_columns(&items[0].text, sizeof(tvl_list_item), item_count);
     int current = 0;
-    int result = tvl_menu(title, prompt, height, width, list_height, item_count, items, &current,
-                          tavlet_vars.input_menu ? tvl_menu_rename : nullptr);
+    int result = tvl_menu(title, prompt, height, width, list_height, item_count, items, &current, rename);
     tvl_free_aligned(&items[0].text, sizeof(tvl_list_item), item_count);
     free(items);
     return result;

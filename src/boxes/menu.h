@@ -4,20 +4,24 @@
 // button renames the highlighted item in place.
 #pragma once
 
+#include <span>
+
+#include "input/bindings.h"
+
 #include <curses.h>
 
 #include "boxes/list_common.h"
 #include "screen/list_item.h"
 
-// items: the item words (tag, item text unless --no-items, help with
-// --item-help), item_count items of them. --inputmenu runs with input_menu
-// and the Extra button set.
-int tavlet_menu(const char *title, const char *prompt, int height, int width, int list_height,
-                int item_count, char **items);
-
 // Renames item `index` to `text`: writes the answer and returns the exit
 // code the box ends with.
 using tvl_rename_fn = int (*)(tvl_list_item *items, int index, const char *text);
+
+// items: the item words (tag, item text unless --no-items, help with
+// --item-help), item_count items of them. With a rename handler it is the
+// input menu, which runs with the Extra button set.
+int tavlet_menu(const char *title, const char *prompt, int height, int width, int list_height,
+                int item_count, char **items, tvl_rename_fn rename);
 
 // The box itself. With a rename handler it is the input menu. *current
 // gets the index of the item highlighted at the end.
@@ -90,3 +94,10 @@ struct tvl_menu_request {
 // the buttons with `button` focused; *view gets what is shown.
 tvl_menu_layout tvl_menu_lay_out(const tvl_menu_request &request, int index, int button,
                                  tvl_list_view *view);
+
+// The family's keys, in menu_keys.cpp: the binding tables its windows
+// register, and the widget names for bindkey lines, which its entry in the
+// box table lists.
+extern const std::span<const tvl_widget_bindings> tvl_menu_widgets;
+extern const tvl_binding *const tvl_menubox_bindings;
+extern const tvl_binding *const tvl_menu_bindings;

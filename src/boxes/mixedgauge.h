@@ -2,6 +2,10 @@
 // script shows progress by calling it again with new values.
 #pragma once
 
+#include <span>
+
+#include "input/bindings.h"
+
 // pairs: item_count (name, status) pairs.
 int tavlet_mixedgauge(const char *title, const char *text, int height, int width, int percent, int item_count,
                       char **pairs);
@@ -20,3 +24,7 @@ tvl_item_status tvl_mixedgauge_status(const char *status);
 char *tvl_mixedgauge_percent_text(const char *number);
 // How many of the 13 cells of an item's bar a percentage text fills.
 int tvl_mixedgauge_cells(const char *percent_text);
+
+// The family's widget names for bindkey lines, in mixedgauge_keys.cpp (none:
+// its box reads no keys of its own), which its entry in the box table lists.
+extern const std::span<const tvl_widget_bindings> tvl_mixedgauge_widgets;

@@ -123,10 +123,7 @@ void put_line(const progress_record &p, int row, const char *line) {
         wmove(area, row, 1);
         wattrset(area, attribute);
         int running = attribute;
-        const bool colors = tavlet_vars.colors;
-        tavlet_vars.colors = true;
-        tvl_text_put(area, line, columns - 1, &running);
-        tavlet_vars.colors = colors;
+        tvl_text_put_colored(area, line, columns - 1, &running, true);
         wattrset(area, attribute);
     }
 }

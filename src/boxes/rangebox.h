@@ -1,6 +1,10 @@
 // The range box: a number chosen on a slider.
 #pragma once
 
+#include <span>
+
+#include "input/bindings.h"
+
 int tavlet_rangebox(const char *title, const char *text, int height, int width, int min, int max, int value);
 
 // --- Pure pieces, exposed for tests -------------------------------------
@@ -23,3 +27,9 @@ int tvl_range_digits(int min, int max);
 int tvl_range_type_digit(int value, int digits, int at, char digit, int min, int max);
 // The value moved by `delta`, kept within [min, max].
 int tvl_range_moved(int value, long long delta, int min, int max);
+
+// The family's keys, in rangebox_keys.cpp: the binding tables its windows
+// register, and the widget names for bindkey lines, which its entry in the
+// box table lists.
+extern const std::span<const tvl_widget_bindings> tvl_rangebox_widgets;
+extern const tvl_binding *const tvl_rangebox_bindings;

@@ -59,10 +59,7 @@ void put_row(WINDOW *text, int row, const char *line, int attribute) {
     const tvl_text_span span = tvl_text_visible_span(columns, tvl_char_count(line), 0, getmaxx(text) - 1);
     const int first_byte = tvl_char_offsets(line)[span.first];
     int running = attribute;
-    const bool colors = tavlet_vars.colors;
-    tavlet_vars.colors = true;
-    tvl_text_put(text, line + first_byte, columns[span.last] - columns[span.first], &running);
-    tavlet_vars.colors = colors;
+    tvl_text_put_colored(text, line + first_byte, columns[span.last] - columns[span.first], &running, true);
     wattrset(text, attribute);
 }
 

@@ -4,6 +4,10 @@
 // it keeps following its file (with --no-kill also after the run).
 #pragma once
 
+#include <span>
+
+#include "input/bindings.h"
+
 struct tvl_callback;
 struct tvl_tail_obj;
 
@@ -17,3 +21,9 @@ bool tvl_tail_check(tvl_callback *record);
 // A key for the box (or -1: nothing pressed). False when the box is done;
 // *result then holds its exit code.
 bool tvl_tail_key(tvl_callback *record, int key, int fkey, int *result);
+
+// The family's keys, in tailbox_keys.cpp: the binding tables its windows
+// register, and the widget names for bindkey lines, which its entry in the
+// box table lists.
+extern const std::span<const tvl_widget_bindings> tvl_tailbox_widgets;
+extern const tvl_binding *const tvl_tailbox_bindings;

@@ -131,10 +131,8 @@ void print_line(textbox_view &view, int row) {
         wmove(text, row, 1);
         int attribute = tvl_attr(TVL_TAVLET);
         wattrset(text, attribute);
-        const bool colors = tavlet_vars.colors;
-        tavlet_vars.colors = true;
-        tvl_text_put(text, line + starts[span.first], columns[span.last] - columns[span.first], &attribute);
-        tavlet_vars.colors = colors;
+        tvl_text_put_colored(text, line + starts[span.first], columns[span.last] - columns[span.first], &attribute,
+                             true);
     } else {
         waddch(text, ' ');
         for (int k = span.first; k < span.last; ++k)

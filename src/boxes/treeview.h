@@ -4,6 +4,10 @@
 // the answer is its tag.
 #pragma once
 
+#include <span>
+
+#include "input/bindings.h"
+
 #include "screen/list_item.h"
 
 // items: the item words (tag, item text unless --no-items, status, depth,
@@ -38,3 +42,9 @@ int tvl_tree_deepest(const int *depths, int item_no);
 // index of the current item; returns the exit code (Help with --item-help
 // becomes ITEM_HELP).
 int tvl_treeview_answer(int code, const tvl_list_item *items, int item_no, int current);
+
+// The family's keys, in treeview_keys.cpp: the binding tables its windows
+// register, and the widget names for bindkey lines, which its entry in the
+// box table lists.
+extern const std::span<const tvl_widget_bindings> tvl_treeview_widgets;
+extern const tvl_binding *const tvl_treeview_bindings;

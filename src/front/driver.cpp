@@ -17,6 +17,7 @@
 #include "base/trace.h"
 #include "base/version.h"
 #include "config/rc.h"
+#include "front/box_arguments.h"
 #include "front/box_table.h"
 #include "front/help.h"
 #include "front/hooks.h"
@@ -308,14 +309,11 @@ int run_boxes(arguments &args, int first) {
             raise_usage_error("Expected a box option");
         }
         char **tokens = args.argv() + offset;
-        if (tavlet_vars.separate_output) {
-            int code = option_code(tokens[0], TVL_KIND_BOX);
-            if (code != o_checklist && code != o_buildlist && code != o_treeview)
-                raise_usage_error("Unexpected widget with --separate-output %.20s", tokens[0]);
-        }
+        const tvl_box_entry *box = tvl_find_box(static_cast<tvl_option_code>(option_code(tokens[0], TVL_KIND_BOX)));
+        if (tavlet_vars.separate_output && (box == nullptr || !box->separate_output))
+            raise_usage_error("Unexpected widget with --separate-output %.20s", tokens[0]);
         tvl_show_backtitle();
 
-        const tvl_box_entry *box = tvl_find_box(static_cast<tvl_option_code>(option_code(tokens[0], TVL_KIND_BOX)));
         if (box == nullptr) {
             if (option_code(tokens[0], TVL_KIND_ALL) != 0) raise_usage_error("Unexpected option %.20s", tokens[0]);
             raise_usage_error("Unknown option %.20s", tokens[0]);

@@ -20,7 +20,7 @@ std::vector<const tvl_option *> listed_options(int kind) {
     std::vector<const tvl_option *> rows;
     for (int i = 0; i < tvl_option_count; ++i) {
         const tvl_option &row = tvl_options[i];
-        if ((row.kinds & kind) != 0 && row.arg_text != nullptr) rows.push_back(&row);
+        if ((row.kinds & kind) != 0 && tvl_option_usage(row) != nullptr) rows.push_back(&row);
     }
     std::sort(rows.begin(), rows.end(), [](const tvl_option *a, const tvl_option *b) { return strcmp(a->name, b->name) < 0; });
     return rows;
@@ -62,7 +62,7 @@ void tvl_help(const char *program_path) {
 
     fprintf(out, "\nBox options:\n");
     for (const tvl_option *row : listed_options(TVL_KIND_BOX))
-        if (tvl_find_box(row->code) != nullptr) fprintf(out, "  --%-12s %s\n", row->name, row->arg_text);
+        if (tvl_find_box(row->code) != nullptr) fprintf(out, "  --%-12s %s\n", row->name, tvl_option_usage(*row));
 
     fprintf(out, "\nAuto-size with height and width = 0. Maximize with height and width = -1.\n");
     fprintf(out, "Global-auto-size if also menu_height/list_height = 0.\n");

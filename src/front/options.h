@@ -142,6 +142,8 @@ struct tvl_option {
     tvl_value_kind value_kind;
     size_t field;       // offset of the field in its record
     int kinds;          // tvl_option_kind bits
+    // Read through tvl_option_usage and tvl_option_description: a box
+    // option's row leaves both null, and its box's descriptor has them.
     const char *arg_text;  // shown by --help; null hides the option
     // One line for the manual page; --help does not print it.
     const char *description;

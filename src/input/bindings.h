@@ -20,37 +20,12 @@ struct tvl_binding {
 inline constexpr tvl_binding TVL_BINDINGS_END = {-1, 0, 0};
 
 
-// The boxes' own binding tables, by the widget name they register under.
-extern const tvl_binding *const tvl_calendar_bindings;
-extern const tvl_binding *const tvl_fselect_bindings;
-extern const tvl_binding *const tvl_fselect2_bindings;
-extern const tvl_binding *const tvl_timebox_bindings;
-extern const tvl_binding *const tvl_buildlist_bindings;
-extern const tvl_binding *const tvl_rangebox_bindings;
-extern const tvl_binding *const tvl_treeview_bindings;
-extern const tvl_binding *const tvl_checklist_bindings;  // also "radiolist"
-extern const tvl_binding *const tvl_formbox_bindings;
-extern const tvl_binding *const tvl_formfield_bindings;
-extern const tvl_binding *const tvl_pause_bindings;
-extern const tvl_binding *const tvl_progressbox_bindings;
-extern const tvl_binding *const tvl_tailbox_bindings;
-extern const tvl_binding *const tvl_editbox_bindings;
-extern const tvl_binding *const tvl_editbox2_bindings;
-extern const tvl_binding *const tvl_inputbox_bindings;
-extern const tvl_binding *const tvl_inputbox2_bindings;
-extern const tvl_binding *const tvl_menubox_bindings;
-extern const tvl_binding *const tvl_menu_bindings;
-extern const tvl_binding *const tvl_msgbox_bindings;
-extern const tvl_binding *const tvl_yesno_bindings;
-extern const tvl_binding *const tvl_textbox_bindings;
-extern const tvl_binding *const tvl_searchbox_bindings;
-
-// Every widget name with its table, ended by {nullptr, nullptr}.
+// A widget name and its table; each box family lists its own (see
+// front/box_table.h).
 struct tvl_widget_bindings {
     const char *widget;
     const tvl_binding *table;
 };
-extern const tvl_widget_bindings tvl_box_bindings[];
 
 // --- Registration -------------------------------------------------------
 

@@ -114,6 +114,10 @@ int tvl_input_limit(int wanted) {
 }
 
 bool tvl_field_edit(char *string, int *cursor, int key, int fkey, bool force) {
+    return tvl_field_edit_within(string, cursor, key, fkey, force, tavlet_vars.max_input);
+}
+
+bool tvl_field_edit_within(char *string, int *cursor, int key, int fkey, bool force, int max_bytes) {
     if (key == 0) return force;
     const int length = string_length(string);
     const int at = character_start(string, std::clamp(*cursor, 0, length));
@@ -134,7 +138,8 @@ bool tvl_field_edit(char *string, int *cursor, int key, int fkey, bool force) {
     // whole.
     char typed[4];
     const int bytes = typed_bytes(key, typed);
-    if (bytes == 0 || length + bytes > tvl_input_limit(-1)) {
+    const int limit = max_bytes > 0 ? max_bytes : tvl_default_input_limit;
+    if (bytes == 0 || length + bytes > limit) {
         beep();
         return true;
     }

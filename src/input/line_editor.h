@@ -29,6 +29,9 @@ int tvl_input_limit(int wanted);
 // leave the field (FIELD_NEXT, FIELD_PREV, GRID_UP, GRID_DOWN, ENTER) and
 // the resize key. A key of 0 returns `force`.
 bool tvl_field_edit(char *string, int *cursor, int key, int fkey, bool force);
+// The same for a field whose own limit is max_bytes (when positive, else
+// 2048) instead of --max-input: a form field, within its buffer.
+bool tvl_field_edit_within(char *string, int *cursor, int key, int fkey, bool force, int max_bytes);
 
 // The sideways scroll of a field `width` columns wide: *first, the index of
 // the first character shown, and *column, the cursor's column inside the field (the

@@ -62,11 +62,14 @@ bool tvl_result_key(int key, int fkey, int *exit_code) {
     }
 }
 
-bool tvl_button_key(int exit_code, int *button, int *key, int *fkey) {
-    // The row is OK, Extra, Cancel, Help, each shown or not.
+namespace {
+
+// The row is OK, Extra, Cancel, Help, each shown or not; Cancel only where
+// the box has one and --no-cancel did not take it away.
+bool button_key(int exit_code, int *button, int *key, int *fkey, bool has_cancel) {
     const int ok_shown = tavlet_vars.no_ok ? 0 : 1;
     const int extra_shown = tavlet_vars.extra_button ? 1 : 0;
-    const int cancel_shown = tavlet_vars.no_cancel ? 0 : 1;
+    const int cancel_shown = has_cancel && !tavlet_vars.no_cancel ? 1 : 0;
     switch (exit_code) {
     case TVL_OK:
         if (!ok_shown) return false;
@@ -94,10 +97,12 @@ bool tvl_button_key(int exit_code, int *button, int *key, int *fkey) {
     return true;
 }
 
+}  // namespace
+
+bool tvl_button_key(int exit_code, int *button, int *key, int *fkey) {
+    return button_key(exit_code, button, key, fkey, true);
+}
+
 bool tvl_button_key_single(int exit_code, int *button, int *key, int *fkey) {
-    const bool saved = tavlet_vars.no_cancel;
-    tavlet_vars.no_cancel = true;
-    const bool found = tvl_button_key(exit_code, button, key, fkey);
-    tavlet_vars.no_cancel = saved;
-    return found;
+    return button_key(exit_code, button, key, fkey, false);
 }

@@ -118,6 +118,9 @@ inline tvl_char tvl_escape_third(const char *at) {
 // (tabs not counted), applying "\Z" escapes to *attribute when --colors is
 // set. In text-only mode the line goes to tavlet_state.output instead.
 void tvl_text_put(_win_st *window, const char *text, int limit, int *attribute);
+// The same with the escapes applied or not as `colors` says, whatever
+// --colors is: the viewers that honour escapes under --color-mode 2.
+void tvl_text_put_colored(_win_st *window, const char *text, int limit, int *attribute, bool colors);
 // A line in its plain form across a row of the window from column 0: tabs
 // to the next multiple of 8, other unprintable characters as curses names
 // them, cut at the window's edge, blanks in the attribute after its end.

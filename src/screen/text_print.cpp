@@ -95,6 +95,10 @@ int limited_columns(const char *text, int count) {
 }  // namespace
 
 void tvl_text_put(WINDOW *window, const char *text, int limit, int *attribute) {
+    tvl_text_put_colored(window, text, limit, attribute, tavlet_vars.colors);
+}
+
+void tvl_text_put_colored(WINDOW *window, const char *text, int limit, int *attribute, bool colors) {
     const bool text_only = tavlet_state.text_only;
     FILE *out = tavlet_state.output;
     if (text == nullptr) text = "";
@@ -103,7 +107,6 @@ void tvl_text_put(WINDOW *window, const char *text, int limit, int *attribute) {
         if (text_only) fputc('\n', out);
         return;
     }
-    const bool colors = tavlet_vars.colors;
     const bool utf8 = tvl_text_utf8();
     int start_y = 0, start_x = 0;
     if (!text_only) getyx(window, start_y, start_x);

@@ -42,9 +42,10 @@ TEST(ManPage, HasAnEntryForEveryOptionWithItsDescription) {
         size_t at = text.find(entry_of(row.name) + "\n");
         if (at == std::string::npos) at = text.find(entry_of(row.name) + " ");
         ASSERT_NE(at, std::string::npos) << "--" << row.name;
-        ASSERT_NE(row.description, nullptr) << "--" << row.name;
+        const char *description = tvl_option_description(row);
+        ASSERT_NE(description, nullptr) << "--" << row.name;
         // The entry's text starts with the description's first word.
-        const std::string first_word(row.description, strcspn(row.description, " "));
+        const std::string first_word(description, strcspn(description, " "));
         const size_t heading_end = text.find('\n', at + 4);
         const std::string body = text.substr(heading_end + 1, first_word.size());
         EXPECT_EQ(strcasecmp(body.c_str(), first_word.c_str()), 0) << "--" << row.name << ": " << body;
@@ -53,13 +54,14 @@ TEST(ManPage, HasAnEntryForEveryOptionWithItsDescription) {
 
 TEST(ManPage, ListsEveryBoxWithItsArguments) {
     const std::string text = page();
-    for (int i = 0; i < tvl_box_count; ++i) {
-        const tvl_option *row = nullptr;
-        for (int j = 0; j < tvl_option_count && row == nullptr; ++j)
-            if (tvl_options[j].code == tvl_box_table[i].code && tvl_options[j].arg_text) row = &tvl_options[j];
-        ASSERT_NE(row, nullptr);
-        EXPECT_NE(text.find(entry_of(row->name) + " \\fI"), std::string::npos) << row->name;
-    }
+    for (const tvl_box_family *family : tvl_box_families)
+        for (const tvl_box_entry &box : family->boxes) {
+            const tvl_option *row = nullptr;
+            for (int j = 0; j < tvl_option_count && row == nullptr; ++j)
+                if (tvl_options[j].code == box.code && tvl_option_usage(tvl_options[j])) row = &tvl_options[j];
+            ASSERT_NE(row, nullptr);
+            EXPECT_NE(text.find(entry_of(row->name) + " \\fI"), std::string::npos) << row->name;
+        }
 }
 
 TEST(ManPage, NamesEveryExitVariableAndConfigurationWord) {
@@ -72,8 +74,9 @@ TEST(ManPage, NamesEveryExitVariableAndConfigurationWord) {
         EXPECT_NE(text.find(std::string("\\fB") + variable.name + "\\fR"), std::string::npos) << variable.name;
     for (const tvl_color_entry &entry : tvl_color_table)
         EXPECT_NE(text.find(std::string("\\fB") + entry.name + "\\fR"), std::string::npos) << entry.name;
-    for (const tvl_widget_bindings *row = tvl_box_bindings; row->widget; ++row)
-        EXPECT_NE(text.find(std::string("\\fB") + row->widget + "\\fR"), std::string::npos) << row->widget;
+    for (const tvl_box_family *family : tvl_box_families)
+        for (const tvl_widget_bindings &row : family->widgets)
+            EXPECT_NE(text.find(std::string("\\fB") + row.widget + "\\fR"), std::string::npos) << row.widget;
     for (int action = TVLK_MIN + 1; action <= TVLK_MAX; ++action)
         EXPECT_NE(text.find(std::string("\\fB") + tvl_action_name(action) + "\\fR"), std::string::npos);
 }

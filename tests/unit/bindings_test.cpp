@@ -1,9 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <set>
 #include <string>
 
 #include "bindings_reset.h"
+#include "boxes/buildlist.h"
+#include "boxes/fselect.h"
+#include "boxes/menu.h"
+#include "boxes/msgbox.h"
+#include "boxes/textbox.h"
+#include "boxes/treeview.h"
+#include "front/box_table.h"
 #include "input/bindings.h"
 
 namespace {
@@ -22,25 +30,28 @@ protected:
 };
 
 const tvl_binding *table_of(const char *widget) {
-    for (const tvl_widget_bindings *entry = tvl_box_bindings; entry->widget; ++entry)
-        if (strcmp(entry->widget, widget) == 0) return entry->table;
+    for (const tvl_box_family *family : tvl_box_families)
+        for (const tvl_widget_bindings &entry : family->widgets)
+            if (strcmp(entry.widget, widget) == 0) return entry.table;
     return nullptr;
 }
 
 // Rows with a curses key must be marked as function keys and rows with a
 // character must not, or the row can never match what the key reader sends.
-TEST(BindingTables, RowsAreWellFormed) {
-    int widgets = 0;
-    for (const tvl_widget_bindings *entry = tvl_box_bindings; entry->widget; ++entry, ++widgets) {
-        int rows = 0;
-        for (const tvl_binding *row = entry->table; row->is_function_key >= 0; ++row, ++rows) {
-            EXPECT_EQ(row->is_function_key, row->key > 255 ? 1 : 0)
-                << entry->widget << " row " << rows;
-            EXPECT_NE(tvl_action_name(row->action), nullptr) << entry->widget << " row " << rows;
+// A widget name registered by two families would leave one table unreachable
+// from bindkey lines.
+TEST(BindingTables, RowsAreWellFormedAndWidgetNamesUnique) {
+    std::set<std::string> names;
+    for (const tvl_box_family *family : tvl_box_families)
+        for (const tvl_widget_bindings &entry : family->widgets) {
+            EXPECT_TRUE(names.insert(entry.widget).second) << entry.widget;
+            int rows = 0;
+            for (const tvl_binding *row = entry.table; row->is_function_key >= 0; ++row, ++rows) {
+                EXPECT_EQ(row->is_function_key, row->key > 255 ? 1 : 0) << entry.widget << " row " << rows;
+                EXPECT_NE(tvl_action_name(row->action), nullptr) << entry.widget << " row " << rows;
+            }
+            EXPECT_GT(rows, 8) << entry.widget;
         }
-        EXPECT_GT(rows, 8) << entry->widget;
-    }
-    EXPECT_EQ(widgets, 24);
 }
 
 struct spot_check {

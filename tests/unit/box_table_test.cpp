@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "front/box_arguments.h"
 #include "front/box_table.h"
 #include "front/options.h"
 
@@ -69,12 +70,14 @@ TEST(TokenNumberDeathTest, WholeDecimalWordsOnly) {
 }
 
 TEST(BoxTable, EveryRowNamesABoxOption) {
-    for (int i = 0; i < tvl_box_count; ++i) {
-        bool found = false;
-        for (int k = 0; k < tvl_option_count; ++k)
-            if (tvl_options[k].code == tvl_box_table[i].code && (tvl_options[k].kinds & TVL_KIND_BOX)) found = true;
-        EXPECT_TRUE(found) << "row " << i;
-    }
+    for (const tvl_box_family *family : tvl_box_families)
+        for (const tvl_box_entry &box : family->boxes) {
+            bool found = false;
+            for (int k = 0; k < tvl_option_count; ++k)
+                if (tvl_options[k].code == box.code && (tvl_options[k].kinds & TVL_KIND_BOX)) found = true;
+            EXPECT_TRUE(found) << "code " << box.code;
+            EXPECT_EQ(tvl_find_box(box.code), &box) << "code " << box.code;
+        }
 }
 
 }  // namespace

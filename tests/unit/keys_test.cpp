@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/settings.h"
+#include "boxes/msgbox.h"
 #include "input/callbacks.h"
 #include "input/keys.h"
 #include "key_screen.h"

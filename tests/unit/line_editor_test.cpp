@@ -126,6 +126,21 @@ TEST_F(LineEditor, AFullFieldRefusesCharactersButStillEdits) {
     EXPECT_STREQ(longer, "abcdefg");
 }
 
+// A form field's own limit stands in for --max-input, in both directions.
+TEST_F(LineEditor, AFieldLimitOverridesMaxInput) {
+    tavlet_vars.max_input = 3;
+    char buffer[16] = "abc";
+    int cursor = 3;
+    EXPECT_TRUE(tvl_field_edit_within(buffer, &cursor, 'd', 0, false, 4));
+    EXPECT_STREQ(buffer, "abcd");
+    EXPECT_TRUE(tvl_field_edit_within(buffer, &cursor, 'e', 0, false, 4));  // refused, with the bell
+    EXPECT_STREQ(buffer, "abcd");
+    tavlet_vars.max_input = 8;
+    EXPECT_TRUE(tvl_field_edit_within(buffer, &cursor, 'e', 0, false, 4));
+    EXPECT_STREQ(buffer, "abcd");
+    EXPECT_EQ(tavlet_vars.max_input, 8);  // the setting itself is left alone
+}
+
 TEST(InputLimit, MaxInputBoundsWhatIsWanted) {
     struct row {
         int max_input, wanted, limit;

@@ -8,6 +8,7 @@
 
 #include "base/settings.h"
 #include "base/trace.h"
+#include "boxes/msgbox.h"
 #include "curses_screen.h"
 #include "temp_files.h"
 #include "input/bindings.h"

@@ -1,0 +1,16 @@
+// The keys of the gauge family: the binding tables its windows register, by
+// the widget names bindkey lines use.
+#include "boxes/gauge.h"
+
+#include "input/binding_rows.h"
+
+namespace {
+
+using namespace tvl_rows;
+
+// Its box reads no keys of its own.
+constexpr std::span<const tvl_widget_bindings> widgets;
+
+}  // namespace
+
+const std::span<const tvl_widget_bindings> tvl_gauge_widgets = widgets;

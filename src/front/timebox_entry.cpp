@@ -1,0 +1,24 @@
+// The time box's registration: its box option and its tokens.
+#include "boxes/timebox.h"
+
+#include "front/box_arguments.h"
+
+namespace {
+
+int call_timebox(const char *title, char **tokens, int *consumed) {
+    int count = count_tokens(tokens);
+    tvl_sized_text box = tvl_text_and_size(tokens);
+    tvl_three_numbers time = tvl_optional_three(tokens, count);
+    *consumed = count;
+    return tvl_timebox(title, box.text, box.height, box.width, time.first, time.second, time.third);
+}
+
+constexpr tvl_box_entry boxes[] = {
+    {o_timebox, 4, 7, call_timebox, false,
+     "<text> <height> <width> <hour> <minute> <second>",
+     "pick a time of day; the answer is hh:mm:ss"},
+};
+
+}  // namespace
+
+extern const tvl_box_family tvl_timebox_family = {boxes, tvl_timebox_widgets};
