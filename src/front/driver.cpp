@@ -104,7 +104,10 @@ char *read_word_file(const char *name) {
     if (file == nullptr) tvl_fatal("Cannot open --file %s", name);
     tvl_trace_msg("# opened --file %s ..\n", name);
     size_t used = 0;
-    char *text = nullptr;
+    // Listed from the start, so that the buffer stays reachable whatever
+    // happens while it fills.
+    word_files.push_back(nullptr);
+    char *&text = word_files.back();
     for (;;) {
         char *grown = static_cast<char *>(realloc(text, used + 8193));
         if (grown == nullptr) tvl_fatal("cannot allocate memory in unescape_argv");
@@ -116,7 +119,6 @@ char *read_word_file(const char *name) {
     }
     fclose(file);
     text[used] = '\0';
-    word_files.push_back(text);
     return text;
 }
 
@@ -393,4 +395,19 @@ int tavlet_main(int argc, char **argv) {
         tvl_end_session();
     }
     tvl_exit(status);
+}
+
+std::vector<char *> tvl_expand_arguments(int argc, char **argv) {
+    arguments args;
+    args.words.assign(argv, argv + argc);
+    args.words.push_back(nullptr);
+    unescape_argv(args, nullptr);
+    // The option-word list lived in args.
+    tvl_set_option_words(nullptr);
+    return args.words;
+}
+
+void tvl_forget_word_files() {
+    for (char *text : word_files) free(text);
+    word_files.clear();
 }
