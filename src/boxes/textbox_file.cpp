@@ -213,6 +213,7 @@ void tvl_text_read_block(tvl_textbox_obj *obj) {
 const char *tvl_text_get_line(tvl_textbox_obj *obj) {
     obj->at_end = false;
     long length = 0;
+    long scanned = 0;  // bytes of the file this line has taken
     for (;;) {
         const char c = obj->data[obj->cursor];
         if (c == '\n') {
@@ -223,6 +224,8 @@ const char *tvl_text_get_line(tvl_textbox_obj *obj) {
             // The end of the block's data; a NUL byte inside the file also
             // ends it, and reading goes on with the next block. A file that
             // shrank gives an empty block, which ends the file too.
+            scanned += obj->data_len - obj->cursor;
+            if (scanned >= tvl_text_max_scan) break;
             if (file_position(obj) < obj->file_size) {
                 tvl_text_read_block(obj);
                 obj->cursor = 0;
@@ -233,6 +236,7 @@ const char *tvl_text_get_line(tvl_textbox_obj *obj) {
         }
         if (length < tvl_text_max_line) obj->line_buf[length++] = c;
         ++obj->cursor;
+        ++scanned;
     }
     obj->line_buf[length] = '\0';
     return obj->line_buf;
@@ -255,15 +259,23 @@ void tvl_text_back_lines(tvl_textbox_obj *obj, long n) {
         return;
     }
     long passed = 0;
+    long run = 0;  // bytes since the last newline
     for (;;) {
         if (!room_behind(obj)) {
             obj->at_begin = true;
             return;
         }
         --obj->cursor;
-        if (obj->data[obj->cursor] == '\n' && ++passed == n) {
-            ++obj->cursor;
-            return;
+        if (obj->data[obj->cursor] == '\n') {
+            run = 0;
+            if (++passed == n) {
+                ++obj->cursor;
+                return;
+            }
+        } else if (++run >= tvl_text_max_scan) {
+            // As far back as a line may reach.
+            run = 0;
+            if (++passed == n) return;
         }
     }
 }

@@ -327,6 +327,43 @@ TEST_F(TextFile, HugeTabLengthsStayWithinTheLongestLine) {
     }
 }
 
+// A sparse file of 64 MiB of NUL bytes between a first and a last line:
+// one line may cost at most about tvl_text_max_scan bytes of reading.
+TEST_F(TextFile, LinesThatNeverEndCostABoundedRead) {
+    char name[] = "/tmp/tavlet-textbox-nul-XXXXXX";
+    const int fd = mkstemp(name);
+    ASSERT_GE(fd, 0);
+    path_ = name;
+    const off_t size = static_cast<off_t>(64) << 20;
+    const std::string head = "head\n", tail = "\ntail\n";
+    bool made = ftruncate(fd, size) == 0 &&
+                pwrite(fd, head.data(), head.size(), 0) == static_cast<ssize_t>(head.size()) &&
+                pwrite(fd, tail.data(), tail.size(), size - static_cast<off_t>(tail.size())) ==
+                    static_cast<ssize_t>(tail.size());
+    close(fd);
+    if (!made) GTEST_SKIP() << "no room for a sparse file in /tmp";
+    tvl_text_open(&obj_, name);
+    opened_ = true;
+    const off_t reach = tvl_text_max_scan + 2 * tvl_text_block_size;
+
+    EXPECT_STREQ(tvl_text_get_line(&obj_), "head");
+    const off_t before = tvl_text_offset(&obj_);
+    tvl_text_get_line(&obj_);
+    EXPECT_LE(tvl_text_offset(&obj_) - before, reach);
+    EXPECT_FALSE(obj_.at_end);
+
+    tvl_text_goto_last(&obj_, 4);
+    EXPECT_GE(tvl_text_offset(&obj_), size - 4 * reach);
+    read_page(4);
+    EXPECT_TRUE(obj_.at_end);
+    tvl_text_back_lines(&obj_, obj_.page_lines + 4);
+    EXPECT_GE(tvl_text_offset(&obj_), size - 9 * reach);
+    // A search still reaches both ends of the file.
+    read_page(4);
+    EXPECT_TRUE(tvl_text_find(&obj_, false, "head"));
+    EXPECT_EQ(tvl_text_offset(&obj_), 0);
+}
+
 struct span_case {
     const char *line;
     int left_column;
