@@ -224,11 +224,13 @@ const char *tvl_text_get_line(tvl_textbox_obj *obj) {
             // The end of the block's data; a NUL byte inside the file also
             // ends it, and reading goes on with the next block. A file that
             // shrank gives an empty block, which ends the file too.
-            scanned += obj->data_len - obj->cursor;
-            if (scanned >= tvl_text_max_scan) break;
             if (file_position(obj) < obj->file_size) {
+                scanned += obj->data_len - obj->cursor;
                 tvl_text_read_block(obj);
                 obj->cursor = 0;
+                // Past the bound the rest shows as the next line, which
+                // starts in the block just read.
+                if (obj->block_bytes > 0 && scanned >= tvl_text_max_scan) break;
                 if (obj->block_bytes > 0) continue;
             }
             obj->at_end = true;

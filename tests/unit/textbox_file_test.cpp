@@ -325,6 +325,15 @@ TEST_F(TextFile, HugeTabLengthsStayWithinTheLongestLine) {
         tvl_text_back_lines(&obj, 1500);
         EXPECT_EQ(tvl_text_get_line(&obj), line) << tab;
     }
+    // With a NUL byte in each block, a search still runs to the end: every
+    // line read moves on, however much the tabs expand.
+    std::string with_nul;
+    const std::string nul_line("\t\t\0\n", 4);
+    for (int i = 0; i < 6000; ++i) with_nul += i % 1500 == 700 ? nul_line : std::string("\t\ta\tb\n");
+    tavlet_state.tab_len = 65536;
+    tvl_textbox_obj &obj = open_text(with_nul);
+    read_page(3);
+    EXPECT_FALSE(tvl_text_find(&obj, true, "zzz"));
 }
 
 // A sparse file of 64 MiB of NUL bytes between a first and a last line:
