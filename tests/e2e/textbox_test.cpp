@@ -449,6 +449,9 @@ TEST(TextBox, EndlessShrinkingAndNulFilesKeepTheBoxAnswering) {
     nul[2802] = '\0';
     const std::string one_block = files.write("nul", nul.substr(0, 10240));
     const std::string two_blocks = files.write("nul2", nul);
+    // Several blocks, so that moving around reads the file again.
+    std::string many_lines;
+    for (int i = 0; i < 100; ++i) many_lines += forty_lines();
     const Key enter = key::enter;
     const std::vector<Key> around = {key::end, key::page_up, key::up, key::home, key::page_down, key::down, key::end};
     const endless_case cases[] = {
@@ -459,7 +462,7 @@ TEST(TextBox, EndlessShrinkingAndNulFilesKeepTheBoxAnswering) {
         {"search back over NUL in two blocks", two_blocks, {key::end, key::text("?zzz"), enter}, false},
     };
     for (const auto& c : cases) {
-        const std::string file = c.file.empty() ? files.write("shrinking", forty_lines()) : c.file;
+        const std::string file = c.file.empty() ? files.write("shrinking", many_lines) : c.file;
         Process run = start({"--help-button", "--textbox", file, "12", "40"}, on_terminal());
         ASSERT_TRUE(run.wait_until([](const Process& p) { return cursor_on_buttons(p) && p.find_text("EXIT"); },
                                    "the first page"))
@@ -467,7 +470,9 @@ TEST(TextBox, EndlessShrinkingAndNulFilesKeepTheBoxAnswering) {
         if (c.shrink) {
             ASSERT_EQ(truncate(file.c_str(), 0), 0);
         }
-        ASSERT_TRUE(keys_then_help_focus(run, c.keys)) << c.what << "\n" << run.screen_dump();
+        const testing::AssertionResult answered = keys_then_help_focus(run, c.keys);
+        EXPECT_TRUE(answered) << c.what << "\n" << run.screen_dump();
+        if (!answered) continue;  // the next case still runs; this child is killed
         run.send_key(key::enter);
         ExitResult result = finish(run);
         EXPECT_EQ(result.status, 2) << c.what << ": " << result.stderr_text;
