@@ -1,5 +1,5 @@
 // The argument splitter on its own, and the driver's expansion of a --file
-// file holding the input (which may name further --file files).
+// file holding the input (which may name itself as a further --file).
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -24,8 +24,27 @@ void split(const uint8_t *data, size_t size) {
     free(words);
 }
 
+// Whether every --file in the text names the text's own file: others could
+// be a device that blocks, or a descriptor of the fuzzer's own.
+bool names_only_itself(const std::string &contents, const std::string &path) {
+    std::string text = contents;
+    char **words = tvl_string_to_argv(text.data());
+    bool safe = true;
+    for (int i = 0; words != nullptr && words[i] != nullptr; ++i)
+        if (strcmp(words[i], "--file") == 0 && words[i + 1] != nullptr && path != words[i + 1]) safe = false;
+    free(words);
+    return safe;
+}
+
+// The input as a --file file, in which the word SELF names that file, so
+// that files may include themselves.
 void expand(const uint8_t *data, size_t size) {
-    const char *path = fuzz_scratch_file("words", data, size);
+    const std::string path = fuzz_scratch_file("words", nullptr, 0);
+    std::string contents(reinterpret_cast<const char *>(data), size);
+    for (size_t at = contents.find("SELF"); at != std::string::npos; at = contents.find("SELF", at + path.size()))
+        contents.replace(at, 4, path);
+    if (!names_only_itself(contents, path)) return;
+    fuzz_scratch_file("words", reinterpret_cast<const uint8_t *>(contents.data()), contents.size());
     char program[] = "tavlet", option[] = "--file";
     std::string file = path;
     char *argv[] = {program, option, file.data(), nullptr};
