@@ -14,6 +14,10 @@ const int *tvl_char_offsets(const char *text);
 const int *tvl_column_offsets(const char *text);
 // Display width of the whole text.
 int tvl_text_columns(const char *text);
+// The screen column after character c written at `column`, as the column
+// table counts it: a tab to the next multiple of 8, a printable character
+// 1, any other as wide as its printable form.
+int tvl_column_after(unsigned char c, int column);
 // Display width less 3 columns for each "\Z" colour escape when --colors is
 // set; 0 for an empty text.
 int tvl_visible_columns(const char *text);

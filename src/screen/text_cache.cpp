@@ -80,8 +80,7 @@ void fill_table(table_kind kind, const char *text, int length, int *table) {
     int column = 0;
     table[0] = 0;
     for (int i = 0; i < length; ++i) {
-        unsigned char c = static_cast<unsigned char>(text[i]);
-        column = c == '\t' ? (column | 7) + 1 : column + character_columns(c);
+        column = tvl_column_after(static_cast<unsigned char>(text[i]), column);
         table[i + 1] = column;
     }
     table[length + 1] = -1;
@@ -126,6 +125,10 @@ void drop_entry(table_kind kind, const char *text) {
 }
 
 }  // namespace
+
+int tvl_column_after(unsigned char c, int column) {
+    return c == '\t' ? (column | 7) + 1 : column + character_columns(c);
+}
 
 const int *tvl_char_offsets(const char *text) { return load_cache(table_kind::char_offsets, text); }
 

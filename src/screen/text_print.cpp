@@ -77,17 +77,28 @@ chtype with_attribute(unsigned char c, int attribute) {
 // Columns of the first `count` characters, leaving out tabs and escapes:
 // what tvl_text_put counts against its limit.
 int limited_columns(const char *text, int count) {
-    const int *columns = tvl_column_offsets(text);
     int total = 0;
+    int column = 0;
     for (int i = 0; i < count;) {
         if (tavlet_vars.colors && tvl_starts_escape(text + i)) {
-            i += 3;
+            for (const int end = i + 3; i < end; ++i)
+                column = tvl_column_after(static_cast<unsigned char>(text[i]), column);
             continue;
         }
-        if (text[i] != '\t') total += columns[i + 1] - columns[i];
+        const int next = tvl_column_after(static_cast<unsigned char>(text[i]), column);
+        if (text[i] != '\t') total += next - column;
+        column = next;
         ++i;
     }
     return total;
+}
+
+// The column table's entry `count` for a text: measured only as far as
+// needed, because wrapping asks this for every line of a long text.
+int columns_to(const char *text, int count) {
+    int column = 0;
+    for (int i = 0; i < count; ++i) column = tvl_column_after(static_cast<unsigned char>(text[i]), column);
+    return column;
 }
 
 }  // namespace
@@ -139,23 +150,25 @@ void tvl_text_put(WINDOW *window, const char *text, int limit, int *attribute) {
 const char *tvl_text_line(WINDOW *window, int *attribute, const char *text, int left, int right,
                           int *end_column) {
     if (text == nullptr) text = "";
-    const int *columns = tvl_column_offsets(text);
     const bool colors = tavlet_vars.colors;
     const int lead = text[0] == '\t' ? 8 : 0;
     int escapes = 0;  // columns of the escapes skipped so far (they take no room)
     int at = 0;
+    int column = 0;   // the column table's entry for `at`, walked along
     int break_at = -1, break_escapes = 0;
     bool inside_word = false;
     for (;;) {
         if (text[at] == '\0' || text[at] == '\n') break;
         if (colors && tvl_starts_escape(text + at)) {
             escapes += 3;
-            at += 3;
+            for (const int end = at + 3; at < end; ++at)
+                column = tvl_column_after(static_cast<unsigned char>(text[at]), column);
             continue;
         }
-        int x = left + columns[at] + lead;
+        const int next = tvl_column_after(static_cast<unsigned char>(text[at]), column);
+        int x = left + column + lead;
         int limit = right + escapes;
-        if (x >= limit || left + columns[at + 1] + lead > limit) {
+        if (x >= limit || left + next + lead > limit) {
             inside_word = !is_blank(text[at]);
             break;
         }
@@ -163,6 +176,7 @@ const char *tvl_text_line(WINDOW *window, int *attribute, const char *text, int 
             break_at = at;
             break_escapes = escapes;
         }
+        column = next;
         ++at;
     }
 
@@ -179,7 +193,7 @@ const char *tvl_text_line(WINDOW *window, int *attribute, const char *text, int 
         if (limit > 0 || tavlet_state.text_only) tvl_text_put(window, text, limit, attribute);
         else if (colors) apply_escapes(text, end, window, attribute);
     }
-    *end_column = left + columns[end] + lead - end_escapes;
+    *end_column = left + (end == at ? column : columns_to(text, end)) + lead - end_escapes;
 
     const char *rest = text + end;
     while (is_blank(*rest)) ++rest;
