@@ -6,6 +6,7 @@
 #include "front/settings.h"
 #include "screen/colors.h"
 #include "screen/list_item.h"
+#include "screen/size_limits.h"
 #include "screen/sizing.h"
 #include "screen/text.h"
 #include "screen/windows.h"
@@ -24,7 +25,7 @@ chtype with_attribute(char c, int attribute) {
 }  // namespace
 
 void tvl_list_height(int *height, int *list_height, int item_count) {
-    int rows_left = usable_lines() - (tavlet_vars.begin_set ? tavlet_vars.begin_y : 0) - *height;
+    int rows_left = usable_lines() - (tavlet_vars.begin_set ? tvl_clamp_size(tavlet_vars.begin_y) : 0) - *height;
     if (rows_left > 0) *list_height = std::min(rows_left, item_count);
     *height += *list_height;
 }

@@ -13,6 +13,7 @@
 #include "config/trace.h"
 #include "front/settings.h"
 #include "screen/exit.h"
+#include "screen/size_limits.h"
 #include "screen/text.h"
 #include "screen/windows.h"
 
@@ -22,8 +23,10 @@ int shadow() { return tavlet_state.use_shadow ? 1 : 0; }
 // The usable screen: room is left for the shadow.
 int usable_columns() { return tvl_screen_columns() - 2 * shadow(); }
 int usable_lines() { return tvl_screen_lines() - shadow(); }
-int begin_x() { return tavlet_vars.begin_set ? tavlet_vars.begin_x : 0; }
-int begin_y() { return tavlet_vars.begin_set ? tavlet_vars.begin_y : 0; }
+// A --begin position far off the screen must not overflow the sizes
+// counted from it.
+int begin_x() { return tavlet_vars.begin_set ? tvl_clamp_size(tavlet_vars.begin_x) : 0; }
+int begin_y() { return tavlet_vars.begin_set ? tvl_clamp_size(tavlet_vars.begin_y) : 0; }
 int aspect() { return tavlet_state.aspect > 0 ? tavlet_state.aspect : 9; }
 
 int title_width(const char *title) { return title != nullptr ? tvl_visible_columns(title) : 0; }
@@ -84,8 +87,8 @@ void tvl_auto_size(const char *title, const char *prompt, int *height, int *widt
                    int min_columns) {
     tvl_trace_msg("# tvl_auto_size(%d,%d) limits %d,%d\n", *height, *width, box_rows,
                   min_columns);
-    const int x = tavlet_vars.begin_set ? tavlet_vars.begin_x : 2;
-    const int y = tavlet_vars.begin_set ? tavlet_vars.begin_y : 1;
+    const int x = tavlet_vars.begin_set ? begin_x() : 2;
+    const int y = tavlet_vars.begin_set ? begin_y() : 1;
     const int title_columns = title_width(title);
     if (prompt == nullptr) {
         if (*height == 0) *height = -1;
