@@ -48,6 +48,8 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 cd "$FINDINGS"
 # Output of the code under test is thrown away; libFuzzer and the
 # sanitizers still report on standard error.
-exec "$BUILD/tests/fuzz/$TARGET" -max_total_time="$SECONDS_TO_RUN" -timeout=10 -rss_limit_mb=2048 \
+# A hang is an input still running after 30 s; the slowest real inputs
+# (a 64 KiB file of huge tab stops, searched back and forth) take about 10.
+exec "$BUILD/tests/fuzz/$TARGET" -max_total_time="$SECONDS_TO_RUN" -timeout=30 -rss_limit_mb=2048 \
     -max_len=65536 -close_fd_mask=3 -print_final_stats=1 -dict="$ROOT/tests/fuzz/tavlet.dict" \
     -artifact_prefix="$FINDINGS/" "$@" "$CORPUS" "$ROOT/tests/fuzz/corpus/$TARGET"

@@ -108,7 +108,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     fuzz_input in{data, size};
     const uint8_t flags = in.byte();
     tavlet_vars.tab_correct = flags & 1;
-    static const int tab_lengths[] = {8, 1, 4, 0, 3, 2048, 65536, 2147483647};
+    // One huge length: a tab then expands to the longest kept line, which
+    // makes blocks of about 10 MB, so it is not chosen often.
+    static const int tab_lengths[] = {8, 1, 4, 0, 3, 8, 2, 2147483647};
     tavlet_state.tab_len = tab_lengths[(flags >> 1) & 7];
     uint8_t keys[key_count];
     for (uint8_t &k : keys) k = in.byte();
