@@ -29,13 +29,21 @@ char *allocate(size_t size, const char *where) {
     return block;
 }
 
-// A bare apostrophe would open a quote when the answer is evaluated, so it
-// needs quoting in either mode.
-bool needs_quoting(const char *text, char quote) {
+// A word stays bare only when the shell reads every byte of it literally
+// wherever the word stands in the answer: letters, digits, a few marks and
+// the bytes of UTF-8 text. Anything else (quotes, blanks, control bytes,
+// expansion and operator characters) could join or split words or run
+// something when the whole answer is evaluated.
+bool is_literal(unsigned char c) {
+    if (c >= 0x80) return true;
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return true;
+    return c != '\0' && strchr(",._+:@/-", c) != nullptr;
+}
+
+bool needs_quoting(const char *text) {
     if (*text == '\0') return true;
-    for (const char *p = text; *p != '\0'; ++p)
-        if (*p == quote || *p == '\'' || *p == '\n' || *p == '\t' || *p == ' ' || strchr(shell_specials, *p) != nullptr)
-            return true;
+    for (const unsigned char *p = reinterpret_cast<const unsigned char *>(text); *p != '\0'; ++p)
+        if (!is_literal(*p)) return true;
     return false;
 }
 
@@ -135,7 +143,7 @@ void tvl_add_result(const char *text) {
 void tvl_add_quoted(const char *text) {
     if (text == nullptr) text = "";
     bool single = tavlet_vars.single_quoted;
-    if (!needs_quoting(text, single ? '\'' : '"')) {
+    if (!needs_quoting(text)) {
         tvl_add_result(text);
         return;
     }

@@ -21,6 +21,7 @@
 #include "screen/colors.h"
 #include "screen/list_layout.h"
 #include "screen/scroll.h"
+#include "screen/size_limits.h"
 #include "screen/sizing.h"
 #include "screen/text.h"
 #include "screen/trace_window.h"
@@ -64,7 +65,9 @@ struct form_layout {
 int screen_rows() { return LINES != 0 ? LINES : tavlet_state.screen_height; }
 
 // Wide enough for the fields and the buttons.
-int box_min_width(const form_request &request) { return std::max(request.min_width, narrowest_form) + 2; }
+int box_min_width(const form_request &request) {
+    return std::max(tvl_clamp_size(request.min_width), narrowest_form) + 2;
+}
 
 // Rows the form gets: what was wanted, as far as the screen allows beside
 // the rest of the box. A box of a given size keeps it, and the form gets

@@ -17,6 +17,8 @@
 #include "input/line_editor.h"
 #include "input/mouse.h"
 #include "screen/colors.h"
+#include "base/exit.h"
+#include "screen/size_limits.h"
 #include "screen/sizing.h"
 #include "screen/trace_window.h"
 #include "screen/windows.h"
@@ -70,7 +72,7 @@ tvl_flist list_at(WINDOW *box, int row, int column, int rows, int columns, int c
 bool lay_out(fselect_box *box, const char *title, int height, int width, const char **labels,
              bool dirs_only) {
     const int extra_rows = height == 0 ? 14 : 10;
-    if (height > 0) height += 10;
+    if (height > 0) height = tvl_clamp_size(height) + 10;
     const int label_width = static_cast<int>(std::max(strlen(dirs_label), strlen(files_label)));
     int min_width = 2 * (label_width + 4);
     tvl_button_layout(labels, &min_width);

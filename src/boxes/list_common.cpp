@@ -9,6 +9,7 @@
 #include "screen/colors.h"
 #include "screen/list_item.h"
 #include "screen/list_layout.h"
+#include "screen/size_limits.h"
 #include "screen/sizing.h"
 #include "screen/text.h"
 #include "screen/windows.h"
@@ -21,7 +22,7 @@ tvl_list_box tvl_list_box_open(const tvl_list_box_request &request) {
     tvl_list_box box{nullptr, tvl_strclone(request.prompt), request.height, request.width, 0};
     if (tavlet_vars.tab_correct) tvl_tabs_to_blanks(box.prompt);
 
-    int list_height = request.list_height;
+    int list_height = tvl_clamp_size(request.list_height);
     if (list_height == 0) {
         tvl_auto_size(request.title, box.prompt, &box.height, &box.width, request.box_rows,
                       request.min_width);

@@ -4,7 +4,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <curses.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "base/exit.h"
 #include "base/settings.h"
@@ -147,6 +149,19 @@ int key_answer(tvl_tail_obj &obj, int key, int fkey) {
     return pending;
 }
 
+// The file, opened without waiting for a writer when it is a FIFO. The box
+// finds the last lines by seeking, so a file that cannot seek is refused
+// here as it would be there, before the sizing reads it.
+FILE *open_seekable(const char *file) {
+    const int fd = open(file, O_RDONLY | O_NONBLOCK);
+    FILE *stream = fd >= 0 ? fdopen(fd, "rb") : nullptr;
+    if (stream == nullptr) tvl_fatal("Can't open input file in tavlet_tailbox().");
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (lseek(fd, 0, SEEK_END) == -1 || lseek(fd, 0, SEEK_SET) == -1)
+        tvl_fatal("Error moving file pointer in last_lines().");
+    return stream;
+}
+
 }  // namespace
 
 void tvl_tail_repaint(tvl_tail_obj *obj) {
@@ -203,8 +218,7 @@ namespace {
 // foreground one has its own copy of the exit row's labels and answers
 // into *result.
 tvl_tail_obj *make_record(const char *file, bool in_background, int *result, int *min_width) {
-    FILE *stream = fopen(file, "rb");
-    if (stream == nullptr) tvl_fatal("Can't open input file in tavlet_tailbox().");
+    FILE *stream = open_seekable(file);
     auto *obj = static_cast<tvl_tail_obj *>(calloc(1, sizeof(tvl_tail_obj)));
     if (obj == nullptr) tvl_fatal("cannot allocate memory in tavlet_tailbox");
     obj->callback.data_in = stream;

@@ -124,7 +124,11 @@ const char *get_line(tvl_tail_obj *obj) {
         }
         if (c == '\n') break;
         if (c == '\t' && tavlet_vars.tab_correct && !by_characters) {
-            const int stop = ((index + left) / tab + 1) * tab - left;
+            // Counted wide and cut at the line's end: a huge --tab-len would
+            // overflow, and blanks past the end are not kept anyway.
+            const int64_t column = static_cast<int64_t>(index) + left;
+            const int stop = static_cast<int>(
+                std::min<int64_t>((column / tab + 1) * tab - left, tvl_tail_max_line));
             for (; index < stop; ++index)
                 if (index >= 0 && index < tvl_tail_max_line) obj->line_buf[index] = ' ';
         } else {

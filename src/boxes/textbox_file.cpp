@@ -1,8 +1,10 @@
 #include "boxes/textbox_file.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "base/exit.h"
@@ -24,7 +26,12 @@ off_t file_position(const tvl_textbox_obj *obj) {
     return position;
 }
 
-off_t block_start(const tvl_textbox_obj *obj) { return file_position(obj) - obj->block_bytes; }
+// Devices such as /dev/zero report position 0 whatever was read: a block
+// never starts before the file.
+off_t block_start(const tvl_textbox_obj *obj) {
+    const off_t start = file_position(obj) - obj->block_bytes;
+    return start > 0 ? start : 0;
+}
 
 void set_position(const tvl_textbox_obj *obj, off_t position) {
     const off_t reached = lseek(obj->file_fd, position, SEEK_SET);
@@ -34,15 +41,27 @@ void set_position(const tvl_textbox_obj *obj, off_t position) {
                   static_cast<long long>(reached));
 }
 
+// A file that shrank since it was opened is shorter from now on; one that
+// grew is shown as it was.
+void learn_shrink(tvl_textbox_obj *obj) {
+    struct stat status;
+    if (fstat(obj->file_fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size < obj->file_size)
+        obj->file_size = status.st_size;
+}
+
 // Tab stops every --tab-len columns; a length below 1 counts as 8, as the
 // box's sizing has it.
 int tab_length() { return tavlet_state.tab_len > 0 ? tavlet_state.tab_len : 8; }
 
 // The column after a character at `column`, counted from the last newline.
+// Lines are cut at tvl_text_max_line characters, so no tab needs to reach
+// further: that bounds a block's expansion whatever the tab length.
 long next_column(char c, long column, int tab) {
     if (c == '\n') return 0;
-    if (c == '\t') return tab * (column / tab) + tab;
-    return column + 1;
+    if (c != '\t') return column + 1;
+    const int64_t stop = static_cast<int64_t>(tab) * (column / tab) + tab;
+    if (stop <= tvl_text_max_line) return static_cast<long>(stop);
+    return column < tvl_text_max_line ? tvl_text_max_line : column + 1;
 }
 
 // Expanded length of raw bytes, columns counted from the block's start.
@@ -87,6 +106,7 @@ void store_expanded(tvl_textbox_obj *obj, const char *raw, long count) {
 bool previous_block(tvl_textbox_obj *obj) {
     const off_t old_start = block_start(obj);
     if (old_start == 0) return false;
+
     if (old_start >= tvl_text_half_block) {
         const off_t expected = old_start - tvl_text_half_block;
         const off_t reached = lseek(obj->file_fd, -(tvl_text_half_block + obj->block_bytes), SEEK_CUR);
@@ -101,10 +121,48 @@ bool previous_block(tvl_textbox_obj *obj) {
         tvl_text_read_block(obj);
         obj->cursor = tvl_text_tabize(obj, static_cast<long>(old_start));
     }
+    // A file that shrank meanwhile holds less before the old start.
+    if (obj->cursor > obj->data_len) obj->cursor = obj->data_len;
     return true;
 }
 
+// Makes sure there is a character before the cursor, fetching earlier
+// blocks; false at the file's start. A file that shrank may leave an empty
+// block behind, so one fetch is not always enough.
+bool room_behind(tvl_textbox_obj *obj) {
+    while (obj->cursor == 0)
+        if (!previous_block(obj)) return false;
+    return true;
+}
+
+// The last block, which starts a block's length before the end.
+void read_last_block(tvl_textbox_obj *obj) {
+    const off_t last = obj->file_size > tvl_text_block_size ? obj->file_size - tvl_text_block_size : 0;
+    if (lseek(obj->file_fd, last, SEEK_SET) != last) tvl_fatal("Cannot seek to end of file");
+    tvl_text_read_block(obj);
+}
+
 bool contains(const char *line, const char *pattern) { return strstr(line, pattern) != nullptr; }
+
+// Where reading stands: the block in memory and the cursor in it.
+struct reading_point {
+    off_t position;
+    long block_bytes;
+    long cursor;
+};
+
+reading_point here(const tvl_textbox_obj *obj) { return {file_position(obj), obj->block_bytes, obj->cursor}; }
+
+// Back to a reading point, reading its block again when another one has
+// been read since.
+void go_to(tvl_textbox_obj *obj, const reading_point &point) {
+    if (file_position(obj) != point.position || obj->block_bytes != point.block_bytes) {
+        set_position(obj, point.position > point.block_bytes ? point.position - point.block_bytes : 0);
+        tvl_text_read_block(obj);
+    }
+    obj->cursor = point.cursor < obj->data_len ? point.cursor : obj->data_len;
+    obj->at_end = false;
+}
 
 }  // namespace
 
@@ -112,8 +170,11 @@ void tvl_text_open(tvl_textbox_obj *obj, const char *file) {
     *obj = {};
     obj->at_begin = true;
     obj->first_alloc = true;
-    obj->file_fd = open(file, O_RDONLY);
+    // A FIFO without a writer would block the open; it is refused below as
+    // unseekable instead. Reads block again as usual.
+    obj->file_fd = open(file, O_RDONLY | O_NONBLOCK);
     if (obj->file_fd == -1) tvl_fatal("Can't open input file %s", file);
+    fcntl(obj->file_fd, F_SETFL, fcntl(obj->file_fd, F_GETFL) & ~O_NONBLOCK);
     // Pipes and other unseekable files are refused here.
     const off_t size = lseek(obj->file_fd, 0, SEEK_END);
     if (size == -1) tvl_fatal("Cannot seek to end of file");
@@ -135,6 +196,8 @@ void tvl_text_read_block(tvl_textbox_obj *obj) {
     const ssize_t count = read(obj->file_fd, raw, tvl_text_block_size);
     if (count < 0) tvl_fatal("Error reading file");
     obj->block_bytes = count;
+    // A short read may mean that the file shrank since it was opened.
+    if (count < tvl_text_block_size) learn_shrink(obj);
     if (tavlet_vars.tab_correct) {
         store_expanded(obj, raw, count);
     } else {
@@ -166,6 +229,7 @@ const char *tvl_text_get_line(tvl_textbox_obj *obj) {
     obj->at_end = false;
     long length = 0;
     bool cut = false;
+    long scanned = 0;  // bytes of the file this line has taken
     for (;;) {
         const char c = obj->data[obj->cursor];
         if (c == '\n') {
@@ -177,8 +241,12 @@ const char *tvl_text_get_line(tvl_textbox_obj *obj) {
             // ends it, and reading goes on with the next block. A file that
             // shrank gives an empty block, which ends the file too.
             if (file_position(obj) < obj->file_size) {
+                scanned += obj->data_len - obj->cursor;
                 tvl_text_read_block(obj);
                 obj->cursor = 0;
+                // Past the bound the rest shows as the next line, which
+                // starts in the block just read.
+                if (obj->block_bytes > 0 && scanned >= tvl_text_max_scan) break;
                 if (obj->block_bytes > 0) continue;
             }
             obj->at_end = true;
@@ -187,6 +255,7 @@ const char *tvl_text_get_line(tvl_textbox_obj *obj) {
         if (length < tvl_text_max_line) obj->line_buf[length++] = c;
         else cut = true;
         ++obj->cursor;
+        ++scanned;
     }
     if (cut) length = without_split_character(obj->line_buf, length);
     obj->line_buf[length] = '\0';
@@ -197,28 +266,36 @@ void tvl_text_back_lines(tvl_textbox_obj *obj, long n) {
     obj->at_begin = false;
     if (!obj->at_end) {
         // Back over the newline that ended the line just read.
-        if (obj->cursor == 0 && !previous_block(obj)) {
+        if (!room_behind(obj)) {
             obj->at_begin = true;
             return;
         }
+        // Normally the newline that ended that line. A file changed while
+        // shown may hold anything there now: the walk goes on from it.
         --obj->cursor;
-        if (obj->cursor < 0 || obj->cursor >= obj->data_len || obj->data[obj->cursor] != '\n')
-            tvl_fatal("Internal error in back_lines().");
     }
     if (n <= 0) {
         if (!obj->at_end) ++obj->cursor;
         return;
     }
     long passed = 0;
+    long run = 0;  // bytes since the last newline
     for (;;) {
-        if (obj->cursor == 0 && !previous_block(obj)) {
+        if (!room_behind(obj)) {
             obj->at_begin = true;
             return;
         }
         --obj->cursor;
-        if (obj->data[obj->cursor] == '\n' && ++passed == n) {
-            ++obj->cursor;
-            return;
+        if (obj->data[obj->cursor] == '\n') {
+            run = 0;
+            if (++passed == n) {
+                ++obj->cursor;
+                return;
+            }
+        } else if (++run >= tvl_text_max_scan) {
+            // As far back as a line may reach.
+            run = 0;
+            if (++passed == n) return;
         }
     }
 }
@@ -262,12 +339,10 @@ void tvl_text_goto_first(tvl_textbox_obj *obj) {
 
 void tvl_text_goto_last(tvl_textbox_obj *obj, int rows) {
     obj->at_end = true;
-    if (file_position(obj) < obj->file_size) {
-        // The last block, which starts a block's length before the end.
-        const off_t last = obj->file_size > tvl_text_block_size ? obj->file_size - tvl_text_block_size : 0;
-        if (lseek(obj->file_fd, last, SEEK_SET) != last) tvl_fatal("Cannot seek to end of file");
-        tvl_text_read_block(obj);
-    }
+    // Unless the block in memory is the last one already (or a device that
+    // tells no position).
+    learn_shrink(obj);
+    if (file_position(obj) != obj->file_size) read_last_block(obj);
     obj->cursor = obj->data_len;
     tvl_text_back_lines(obj, rows);
 }
@@ -280,27 +355,32 @@ bool tvl_text_find(tvl_textbox_obj *obj, bool forward, const char *pattern) {
     const bool at_end = obj->at_end;
 
     bool found = false;
+    reading_point start{};  // of the line read last
     if (forward) {
         // From the page's second line: the top line is never a match.
         tvl_text_back_lines(obj, obj->page_lines - 1);
         do {
+            start = here(obj);
             found = contains(tvl_text_get_line(obj), pattern);
         } while (!found && !obj->at_end);
     } else {
+        // Each step goes back from the start of the line just read: reading
+        // a line may run past a NUL byte into a later block.
         tvl_text_back_lines(obj, obj->page_lines + 1);
         for (;;) {
+            start = here(obj);
             found = contains(tvl_text_get_line(obj), pattern);
             if (found || obj->at_begin) break;
-            tvl_text_back_lines(obj, 2);
+            go_to(obj, start);
+            tvl_text_back_lines(obj, 1);
         }
     }
     if (found) {
-        tvl_text_back_lines(obj, 1);
+        // The matching line becomes the page's top.
+        go_to(obj, start);
         return true;
     }
-    set_position(obj, position - block_bytes);
-    tvl_text_read_block(obj);
-    obj->cursor = cursor;
+    go_to(obj, {position, block_bytes, cursor});
     obj->at_begin = at_begin;
     obj->at_end = at_end;
     tvl_text_back_lines(obj, obj->page_lines);

@@ -18,6 +18,10 @@ inline constexpr int tvl_text_half_block = tvl_text_block_size / 2;
 // it is skipped.
 inline constexpr int tvl_text_max_line = 2048;
 inline constexpr int tvl_text_max_left_column = 2048;
+// A line that runs on for more than this many bytes of the file (no
+// newline, or only NUL bytes, as in a sparse file) is shown as several
+// lines, so that no single line, up or down, costs more reading than that.
+inline constexpr long tvl_text_max_scan = 1L << 20;
 
 // Zero-filled at start, then at_begin and first_alloc set (tvl_text_open).
 struct tvl_textbox_obj {

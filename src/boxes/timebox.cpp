@@ -16,6 +16,8 @@
 #include "input/keys.h"
 #include "input/mouse.h"
 #include "screen/colors.h"
+#include "base/exit.h"
+#include "screen/size_limits.h"
 #include "screen/sizing.h"
 #include "screen/text.h"
 #include "screen/trace_window.h"
@@ -70,7 +72,7 @@ enum class layout_end { ready, bad_value, no_window };
 
 layout_end lay_out(time_box &box) {
     box.text = tvl_strclone(box.text_arg);
-    box.height = box.height_arg > 0 ? box.height_arg + box_rows : box.height_arg;
+    box.height = box.height_arg > 0 ? tvl_clamp_size(box.height_arg) + box_rows : box.height_arg;
     box.width = box.width_arg;
     tvl_auto_size(box.title, box.text, &box.height, &box.width, box_rows, min_width);
     if (box.width < min_width) box.width = min_width;

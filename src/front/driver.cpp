@@ -1,5 +1,6 @@
 #include "front/driver.h"
 
+#include <algorithm>
 #include <cctype>
 #include <clocale>
 #include <cstdio>
@@ -97,6 +98,9 @@ void eat_argv(arguments &args, int start, int count) {
 // until the very end).
 std::vector<char *> &word_files = *new std::vector<char *>;
 
+// Far more than any command line holds.
+constexpr size_t word_file_limit = size_t{64} << 20;
+
 // Reads a --file file (or "&N" descriptor) whole.
 char *read_word_file(const char *name) {
     FILE *file = nullptr;
@@ -109,19 +113,31 @@ char *read_word_file(const char *name) {
     if (file == nullptr) tvl_fatal("Cannot open --file %s", name);
     tvl_trace_msg("# opened --file %s ..\n", name);
     size_t used = 0;
-    char *text = nullptr;
+    size_t room = 0;
+    // Listed from the start, so that the buffer stays reachable whatever
+    // happens while it fills.
+    word_files.push_back(nullptr);
+    char *&text = word_files.back();
     for (;;) {
-        char *grown = static_cast<char *>(realloc(text, used + 8193));
-        if (grown == nullptr) tvl_fatal("cannot allocate memory in unescape_argv");
-        text = grown;
+        // Room for the next chunk and the terminator, growing by doubling
+        // so that a large file is not copied over and over.
+        if (room < used + 8193) {
+            room = std::max(2 * room, used + 8193);
+            char *grown = static_cast<char *>(realloc(text, room));
+            if (grown == nullptr) tvl_fatal("cannot allocate memory in unescape_argv");
+            text = grown;
+        }
         size_t got = fread(text + used, 1, 8192, file);
         if (ferror(file)) tvl_fatal("error on filehandle in unescape_argv");
+        // The words end at a NUL byte, so a device such as /dev/zero ends
+        // the reading there; a source that never ends is cut off.
+        const bool nul = memchr(text + used, '\0', got) != nullptr;
         used += got;
-        if (got < 8192) break;
+        if (got < 8192 || nul) break;
+        if (used >= word_file_limit) tvl_fatal("--file %s is larger than %zu bytes", name, word_file_limit);
     }
     fclose(file);
     text[used] = '\0';
-    word_files.push_back(text);
     return text;
 }
 
@@ -401,4 +417,19 @@ int tavlet_main(int argc, char **argv) {
         tvl_end_session();
     }
     tvl_exit(status);
+}
+
+std::vector<char *> tvl_expand_arguments(int argc, char **argv) {
+    arguments args;
+    args.words.assign(argv, argv + argc);
+    args.words.push_back(nullptr);
+    unescape_argv(args, nullptr);
+    // The option-word list lived in args.
+    tvl_set_option_words(nullptr);
+    return args.words;
+}
+
+void tvl_forget_word_files() {
+    for (char *text : word_files) free(text);
+    word_files.clear();
 }

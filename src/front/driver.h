@@ -2,4 +2,12 @@
 // table and the chain of boxes.
 #pragma once
 
+#include <vector>
+
 int tavlet_main(int argc, char **argv);
+
+// The command line as the driver expands it (--file contents inserted, "--"
+// and "--args" handled), null-terminated, for tests and fuzzing. The words
+// of --file files stay valid until tvl_forget_word_files.
+std::vector<char *> tvl_expand_arguments(int argc, char **argv);
+void tvl_forget_word_files();

@@ -43,13 +43,13 @@ int tvl_print_text(int argc, char **argv, int index, bool print, bool text_only,
     if (index + 3 >= argc) raise_usage_error("Expected <text> <height> <width> for %.20s", argv[index]);
     if (!print) return 3;
     measure_when_curses_is_not_up();
-    char *text = tvl_strclone(argv[index + 1]);
     if (index + 4 == argc) {
         *ended = true;
         tvl_end_if_started();
     }
     int height = decimal_word(argv, index + 2);
     int width = decimal_word(argv, index + 3);
+    char *text = tvl_strclone(argv[index + 1]);
     tvl_text_clean(text);
     tvl_auto_size(tavlet_vars.title, text, &height, &width, 0, 0);
     if (text_only) {

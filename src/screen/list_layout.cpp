@@ -7,6 +7,8 @@
 #include "base/settings.h"
 #include "screen/colors.h"
 #include "screen/list_item.h"
+#include "screen/size_limits.h"
+#include "screen/sizing.h"
 #include "screen/text.h"
 #include "screen/windows.h"
 

@@ -12,6 +12,7 @@
 #include "base/exit.h"
 #include "base/settings.h"
 #include "base/trace.h"
+#include "screen/size_limits.h"
 #include "screen/text.h"
 #include "screen/windows.h"
 

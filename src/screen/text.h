@@ -65,6 +65,11 @@ const int *tvl_column_offsets(const char *text);
 // Both tables at once, for code that walks a text: the character offsets
 // are null when every character is one byte (all of a single-byte text, an
 // ASCII one in a UTF-8 locale), the offset of character i being i then.
+// One character of a text at `at`, written at *column: its byte count, and
+// *column moved past it, as the column table counts (a tab to the next
+// multiple of 8). In a UTF-8 locale (utf8) a character with its zero-width
+// marks; otherwise one byte.
+int tvl_char_step(const char *at, int *column, bool utf8);
 struct tvl_text_tables {
     const int *columns;
     const int *starts;

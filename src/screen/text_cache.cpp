@@ -120,18 +120,7 @@ int fill_table(table_kind kind, const char *text, int length, int *table, bool u
     int chars = 0;
     table[0] = 0;
     for (int i = 0; i < length;) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        int bytes = 1;
-        if (c == '\t') {
-            column = (column | 7) + 1;
-        } else if (!utf8 || (c < 0x80 && static_cast<unsigned char>(text[i + 1]) < 0x80)) {
-            column += character_columns(c);
-        } else {
-            const tvl_char ch = tvl_char_at(text + i, column);
-            column += ch.columns;
-            bytes = ch.bytes;
-        }
-        i += bytes;
+        i += tvl_char_step(text + i, &column, utf8);
         table[++chars] = kind == table_kind::char_offsets ? i : column;
     }
     if (kind == table_kind::column_offsets) table[chars + 1] = -1;
@@ -208,6 +197,21 @@ int escape_columns(const char *text) {
 }
 
 }  // namespace
+
+int tvl_char_step(const char *at, int *column, bool utf8) {
+    const unsigned char c = static_cast<unsigned char>(at[0]);
+    if (c == '\t') {
+        *column = (*column | 7) + 1;
+        return 1;
+    }
+    if (!utf8 || (c < 0x80 && static_cast<unsigned char>(at[1]) < 0x80)) {
+        *column += character_columns(c);
+        return 1;
+    }
+    const tvl_char ch = tvl_char_at(at, *column);
+    *column += ch.columns;
+    return ch.bytes;
+}
 
 const int *tvl_char_offsets(const char *text) { return load_cache(table_kind::char_offsets, text); }
 

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdio>
 #include <curses.h>
+#include <vector>
 
 #include "base/settings.h"
 #include "screen/colors.h"
@@ -74,19 +75,55 @@ chtype with_attribute(unsigned char c, int attribute) {
     return c | (static_cast<chtype>(attribute) & ~static_cast<chtype>(A_CHARTEXT));
 }
 
+// The byte offsets and columns of a text's characters, measured only as far
+// as a line walks: wrapping a long text then costs time in proportion to its
+// length, where a table of the whole rest at every line cost its length times
+// its lines. One at a time: the buffers are reused by the next line.
+struct line_table {
+    const char *text;
+    bool utf8 = tvl_text_utf8();
+    std::vector<int> &starts = reused(0);
+    std::vector<int> &columns = reused(1);
+
+    explicit line_table(const char *line) : text(line) {
+        starts.assign(1, 0);
+        columns.assign(1, 0);
+    }
+    static std::vector<int> &reused(int which) {
+        static std::vector<int> buffers[2];
+        return buffers[which];
+    }
+    // Measures up to character `index`; past the text's end it stays there.
+    void reach(int index) {
+        while (static_cast<int>(starts.size()) <= index) {
+            const int at = starts.back();
+            int column = columns.back();
+            const int bytes = text[at] == '\0' ? 0 : tvl_char_step(text + at, &column, utf8);
+            starts.push_back(at + bytes);
+            columns.push_back(column);
+        }
+    }
+    int start(int index) {
+        reach(index);
+        return starts[static_cast<size_t>(index)];
+    }
+    int column(int index) {
+        reach(index);
+        return columns[static_cast<size_t>(index)];
+    }
+};
+
 // Columns of the first `count` characters, leaving out tabs and escapes:
 // what tvl_text_put counts against its limit.
-int limited_columns(const char *text, int count) {
-    const tvl_text_tables tables = tvl_measure(text);
-    const int *columns = tables.columns;
+int limited_columns(line_table &table, int count) {
     int total = 0;
     for (int i = 0; i < count;) {
-        const char *at = text + tables.start(i);
+        const char *at = table.text + table.start(i);
         if (tavlet_vars.colors && tvl_starts_escape(at)) {
             i += 3;
             continue;
         }
-        if (*at != '\t') total += columns[i + 1] - columns[i];
+        if (*at != '\t') total += table.column(i + 1) - table.column(i);
         ++i;
     }
     return total;
@@ -162,11 +199,11 @@ void tvl_text_put_colored(WINDOW *window, const char *text, int limit, int *attr
 const char *tvl_text_line(WINDOW *window, int *attribute, const char *text, int left, int right,
                           int *end_column) {
     if (text == nullptr) text = "";
-    const tvl_text_tables tables = tvl_measure(text);
-    const int *columns = tables.columns;
+    line_table table(text);
     // Walks characters: `at`, `break_at` and `end` are character indexes.
-    auto start = [&](int index) { return tables.start(index); };
+    auto start = [&](int index) { return table.start(index); };
     auto byte = [&](int index) { return text[start(index)]; };
+    auto columns_at = [&](int index) { return table.column(index); };
     const bool colors = tavlet_vars.colors;
     const int lead = text[0] == '\t' ? 8 : 0;
     int escapes = 0;  // columns of the escapes skipped so far (they take no room)
@@ -180,9 +217,9 @@ const char *tvl_text_line(WINDOW *window, int *attribute, const char *text, int 
             at += 3;
             continue;
         }
-        int x = left + columns[at] + lead;
+        int x = left + columns_at(at) + lead;
         int limit = right + escapes;
-        if (x >= limit || left + columns[at + 1] + lead > limit) {
+        if (x >= limit || left + columns_at(at + 1) + lead > limit) {
             inside_word = !is_blank(byte(at));
             break;
         }
@@ -202,11 +239,11 @@ const char *tvl_text_line(WINDOW *window, int *attribute, const char *text, int 
     }
 
     if (window != nullptr || tavlet_state.text_only) {
-        int limit = limited_columns(text, end);
+        int limit = limited_columns(table, end);
         if (limit > 0 || tavlet_state.text_only) tvl_text_put(window, text, limit, attribute);
         else if (colors) apply_escapes(text, start(end), window, attribute);
     }
-    *end_column = left + columns[end] + lead - end_escapes;
+    *end_column = left + columns_at(end) + lead - end_escapes;
 
     const char *rest = text + start(end);
     while (is_blank(*rest)) ++rest;

@@ -172,6 +172,21 @@ TEST(FileOption, WordsFromAFileOrDescriptor) {
     EXPECT_TRUE(loop.stderr_text.starts_with("\nToo many --file options\n")) << loop;
 }
 
+// Sources that never end: the words stop at the first NUL byte, and a
+// stream without one is cut off instead of filling the memory.
+TEST(FileOption, EndlessSourcesEndTheReading) {
+    for (const char* device : {"/dev/zero", "/dev/full"}) {
+        ExitResult result = run_to_end({"--file", device, "--print-version"});
+        EXPECT_TRUE(result.stderr_text.starts_with("Version: ")) << device << result;
+    }
+    FILE* endless = popen("yes", "r");
+    ASSERT_NE(endless, nullptr);
+    ExitResult cut = run_to_end({"--file", "&7"}, Options().with_given_fd(7, fileno(endless)));
+    pclose(endless);
+    EXPECT_EQ(cut.status, 255);
+    EXPECT_EQ(cut.stderr_text, "\n--file &7 is larger than 67108864 bytes\n") << cut;
+}
+
 TEST(EnvironmentOptions, AppliedBeforeEveryBoxButNeverPrinting) {
     // Only the common options of TAVLETOPTS count; its box option is ignored
     // and its print option prints nothing.

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -375,6 +376,73 @@ TEST(TextBox, FilesThatCannotBeShownEndTheProgramWithTheirMessage) {
         ExitResult result = finish(run);
         EXPECT_EQ(result.status, 255) << c.what;
         EXPECT_EQ(result.stderr_text, c.message) << c.what;
+    }
+}
+
+// A FIFO is refused like a pipe, also when nothing writes to it.
+TEST(TextBox, AFifoWithoutWriterIsRefusedAtOnce) {
+    Files files;
+    const std::string fifo = files.write("fifo", "");
+    unlink(fifo.c_str());
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::pair<const char*, const char*> boxes[] = {
+        {"--textbox", "\nCannot seek to end of file\n"},
+        {"--tailbox", "\nError moving file pointer in last_lines().\n"},
+        {"--tailboxbg", "\nError moving file pointer in last_lines().\n"},
+    };
+    for (const auto& [box, message] : boxes) {
+        Process run = start({box, fifo, "10", "40"}, on_terminal());
+        ExitResult result = finish(run);
+        EXPECT_EQ(result.status, 255) << box;
+        EXPECT_EQ(result.stderr_text, message) << box;
+    }
+}
+
+struct endless_case {
+    const char* what;
+    std::string file;  // empty: the made one
+    std::vector<Key> keys;
+    bool shrink;       // the file is emptied once its first page shows
+};
+
+// Files that never end a line, that shrink while shown, or that hold a NUL
+// byte: every key still gets an answer and the box ends as asked.
+TEST(TextBox, EndlessShrinkingAndNulFilesKeepTheBoxAnswering) {
+    Files files;
+    // Lines of 500 bytes with a NUL byte at 2802: 10 KiB, one block; and
+    // two blocks, where the line with the NUL byte goes on in the second.
+    std::string nul;
+    for (int i = 0; i < 21; ++i) nul += std::string(499, static_cast<char>('a' + i)) + "\n";
+    nul[2802] = '\0';
+    const std::string one_block = files.write("nul", nul.substr(0, 10240));
+    const std::string two_blocks = files.write("nul2", nul);
+    // Several blocks, so that moving around reads the file again.
+    std::string many_lines;
+    for (int i = 0; i < 100; ++i) many_lines += forty_lines();
+    const Key enter = key::enter;
+    const std::vector<Key> around = {key::end, key::page_up, key::up, key::home, key::page_down, key::down, key::end};
+    const endless_case cases[] = {
+        {"/dev/zero", "/dev/zero", around, false},
+        {"/dev/urandom", "/dev/urandom", around, false},
+        {"emptied", "", around, true},
+        {"search back over NUL in one block", one_block, {key::end, key::text("?zzz"), enter}, false},
+        {"search back over NUL in two blocks", two_blocks, {key::end, key::text("?zzz"), enter}, false},
+    };
+    for (const auto& c : cases) {
+        const std::string file = c.file.empty() ? files.write("shrinking", many_lines) : c.file;
+        Process run = start({"--help-button", "--textbox", file, "12", "40"}, on_terminal());
+        ASSERT_TRUE(run.wait_until([](const Process& p) { return cursor_on_buttons(p) && p.find_text("EXIT"); },
+                                   "the first page"))
+            << c.what;
+        if (c.shrink) {
+            ASSERT_EQ(truncate(file.c_str(), 0), 0);
+        }
+        const testing::AssertionResult answered = keys_then_help_focus(run, c.keys);
+        EXPECT_TRUE(answered) << c.what << "\n" << run.screen_dump();
+        if (!answered) continue;  // the next case still runs; this child is killed
+        run.send_key(key::enter);
+        ExitResult result = finish(run);
+        EXPECT_EQ(result.status, 2) << c.what << ": " << result.stderr_text;
     }
 }
 

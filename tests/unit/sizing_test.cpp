@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <curses.h>
@@ -108,6 +109,24 @@ TEST_F(SizingScreen, AutoSizeWholeScreenLeavesTheBeginPosition) {
     tvl_auto_size(nullptr, "hi", &height, &width, 2, 0);
     EXPECT_EQ(height, 21);
     EXPECT_EQ(width, 73);
+}
+
+// A --begin position anywhere in the int range: the sizes counted from it
+// stay within the screen, and (in the sanitizer build) nothing overflows.
+TEST_F(SizingScreen, BeginFarOffTheScreenKeepsTheSizesOnIt) {
+    const int far[] = {INT_MIN, -100000, 100000, INT_MAX};
+    for (int y : far)
+        for (int x : far) {
+            begin_at(y, x);
+            for (int asked : {-1, 0}) {
+                int height = asked, width = asked;
+                tvl_auto_size(nullptr, "some words to measure", &height, &width, 2, 0);
+                EXPECT_LE(height, 23) << y << "," << x;
+                EXPECT_LE(width, 78) << y << "," << x;
+                int list_height = 0;
+                tvl_list_height(&height, &list_height, 5);
+            }
+        }
 }
 
 class SizingFile : public SizingScreen {

@@ -119,6 +119,8 @@ TEST_F(TailFile, GetLineReadsOneDisplayLineFromTheLeftColumnOn) {
         {"the same after a left column", x2100, 10, false, 8, {std::string(2048, 'x'), std::string(32, 'x')}},
         {"a tab at the end of 2048 columns", std::string(2046, 'x') + "\tz\n", 0, true, 8,
          {std::string(2046, 'x') + "  ", "z"}},
+        // A tab never reaches past the line's end, however long a tab is.
+        {"a huge tab length", "a\tb\n", 0, true, 2147483647, {"a" + std::string(2047, ' '), "b"}},
     };
     for (const auto &c : cases) {
         open_text(c.contents);

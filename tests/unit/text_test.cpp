@@ -233,6 +233,22 @@ TEST_F(TextLayout, MeasuringUsesTheWholeSize) {
     }
 }
 
+// Wrapping measures each line as it goes: a long text in a narrow box
+// costs no table per line (which made memory and time grow with the square
+// of the text's length).
+TEST_F(TextLayout, WrappingALongTextKeepsNoTablePerLine) {
+    std::string text;
+    for (int i = 0; i < 20000; ++i) text += i % 7 == 6 ? ' ' : 'x';
+    const tvl_text_cache_counts before = tvl_text_cache_statistics();
+    int found_rows = -1, found_widest = -1;
+    tvl_text_wrap(nullptr, text.c_str(), 100000, 5, &found_rows, &found_widest);
+    const tvl_text_cache_counts after = tvl_text_cache_statistics();
+    // Lines of three columns: each six-letter word takes two, the last "x" one.
+    EXPECT_EQ(found_rows, 2857 * 2 + 1);
+    EXPECT_EQ(found_widest, 5);
+    EXPECT_LE(after.computed + after.reused - before.computed - before.reused, 2);
+}
+
 struct scroll_case {
     int action;
     int offset;

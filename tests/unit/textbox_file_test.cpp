@@ -217,6 +217,155 @@ TEST_F(TextFile, FindMovesTheMatchToTheTopOrLeavesThePageAsItWas) {
     }
 }
 
+// Lines of 500 bytes, "L000 xxx...", with a NUL byte at `nul`.
+std::string marked_lines(size_t size, size_t nul) {
+    std::string text;
+    for (int i = 0; text.size() < size; ++i) {
+        char head[16];
+        snprintf(head, sizeof head, "L%03d ", i % 1000);
+        std::string line = head;
+        line.resize(499, 'x');
+        text += line + "\n";
+    }
+    text.resize(size);
+    text[nul] = '\0';
+    return text;
+}
+
+TEST_F(TextFile, BackwardSearchOverANulByteEndsAtTheFileStart) {
+    // One block, and two: in the second the line with the NUL byte goes on
+    // in the next block.
+    for (size_t size : {size_t{10240}, size_t{10500}, size_t{30000}}) {
+        tvl_textbox_obj &obj = open_text(marked_lines(size, 2802));
+        tvl_text_goto_last(&obj, 5);
+        read_page(5);
+        EXPECT_FALSE(tvl_text_find(&obj, false, "zzz")) << size;
+        EXPECT_TRUE(tvl_text_find(&obj, false, "L002")) << size;
+        EXPECT_EQ(tvl_text_offset(&obj), 1000) << size;
+        EXPECT_EQ(read_page(5)[0].substr(0, 4), "L002") << size;
+    }
+}
+
+// Devices such as /dev/zero read without end and report position 0
+// whatever was read.
+TEST_F(TextFile, EndlessDevicesStayInsideTheBlock) {
+    for (const char *device : {"/dev/zero", "/dev/urandom"}) {
+        tvl_text_open(&obj_, device);
+        opened_ = true;
+        read_page(20);
+        tvl_text_goto_last(&obj_, 20);
+        EXPECT_GE(obj_.cursor, 0) << device;
+        EXPECT_LE(obj_.cursor, obj_.data_len) << device;
+        read_page(20);
+        tvl_text_back_lines(&obj_, obj_.page_lines + 20);
+        EXPECT_GE(obj_.cursor, 0) << device;
+        EXPECT_LE(obj_.cursor, obj_.data_len) << device;
+        tvl_text_find(&obj_, false, "zzz");
+        tvl_text_close(&obj_);
+        opened_ = false;
+    }
+}
+
+struct shrink_case {
+    const char *what;
+    off_t size;      // of the file after it shrank
+    int last_line;   // the last whole line left, -1: none
+};
+
+TEST_F(TextFile, AFileThatShrinksWhileShownIsShorter) {
+    const shrink_case cases[] = {
+        {"to a tenth", 3000, 299},
+        {"into the first block", 10 * 1000 + 5, 999},
+        {"to nothing", 0, -1},
+    };
+    for (const auto &c : cases) {
+        tvl_textbox_obj &obj = open_text(numbered(3000));
+        for (int k = 0; k < 2600; ++k) tvl_text_get_line(&obj);
+        read_page(10);
+        ASSERT_EQ(truncate(files_.path("text").c_str(), c.size), 0);
+        // Up a page, a line, back to the page's top: all within what is left.
+        tvl_text_back_lines(&obj, obj.page_lines + 10);
+        read_page(10);
+        tvl_text_back_lines(&obj, obj.page_lines + 1);
+        read_page(10);
+        tvl_text_goto_last(&obj, 3);
+        const std::vector<std::string> last = read_page(3);
+        EXPECT_EQ(obj.file_size, c.size) << c.what;
+        EXPECT_TRUE(obj.at_end) << c.what;
+        EXPECT_EQ(tvl_text_offset(&obj), c.size) << c.what;
+        if (c.last_line >= 0) {
+            EXPECT_EQ(last[1], line_name(c.last_line)) << c.what;
+        }
+        tvl_text_back_lines(&obj, obj.page_lines);
+        tvl_text_goto_first(&obj);
+        if (c.last_line >= 0) {
+            EXPECT_EQ(read_page(1)[0], line_name(0)) << c.what;
+        }
+    }
+}
+
+TEST_F(TextFile, HugeTabLengthsStayWithinTheLongestLine) {
+    tavlet_vars.tab_correct = true;
+    std::string contents;
+    for (int i = 0; i < 3000; ++i) contents += "\t\ta\tb\n";
+    for (int tab : {2048, 65536, 2147483647}) {
+        tavlet_state.tab_len = tab;
+        tvl_textbox_obj &obj = open_text(contents);
+        const std::string line = tvl_text_get_line(&obj);
+        // The first tab reaches the longest kept line's end; the rest is cut.
+        EXPECT_EQ(line, std::string(tvl_text_max_line, ' ')) << tab;
+        EXPECT_LE(obj.data_capacity, 3000L * (tvl_text_max_line + 4)) << tab;
+        for (int k = 0; k < 2000; ++k) tvl_text_get_line(&obj);
+        tvl_text_back_lines(&obj, 1500);
+        EXPECT_EQ(tvl_text_get_line(&obj), line) << tab;
+    }
+    // With a NUL byte in each block, a search still runs to the end: every
+    // line read moves on, however much the tabs expand.
+    std::string with_nul;
+    const std::string nul_line("\t\t\0\n", 4);
+    for (int i = 0; i < 6000; ++i) with_nul += i % 1500 == 700 ? nul_line : std::string("\t\ta\tb\n");
+    tavlet_state.tab_len = 65536;
+    tvl_textbox_obj &obj = open_text(with_nul);
+    read_page(3);
+    EXPECT_FALSE(tvl_text_find(&obj, true, "zzz"));
+}
+
+// A sparse file of 64 MiB of NUL bytes between a first and a last line:
+// one line may cost at most about tvl_text_max_scan bytes of reading.
+TEST_F(TextFile, LinesThatNeverEndCostABoundedRead) {
+    const std::string name = files_.write("sparse", "");
+    const int fd = open(name.c_str(), O_WRONLY);
+    ASSERT_GE(fd, 0);
+    const off_t size = static_cast<off_t>(64) << 20;
+    const std::string head = "head\n", tail = "\ntail\n";
+    bool made = ftruncate(fd, size) == 0 &&
+                pwrite(fd, head.data(), head.size(), 0) == static_cast<ssize_t>(head.size()) &&
+                pwrite(fd, tail.data(), tail.size(), size - static_cast<off_t>(tail.size())) ==
+                    static_cast<ssize_t>(tail.size());
+    close(fd);
+    if (!made) GTEST_SKIP() << "no room for a sparse file in /tmp";
+    tvl_text_open(&obj_, name.c_str());
+    opened_ = true;
+    const off_t reach = tvl_text_max_scan + 2 * tvl_text_block_size;
+
+    EXPECT_STREQ(tvl_text_get_line(&obj_), "head");
+    const off_t before = tvl_text_offset(&obj_);
+    tvl_text_get_line(&obj_);
+    EXPECT_LE(tvl_text_offset(&obj_) - before, reach);
+    EXPECT_FALSE(obj_.at_end);
+
+    tvl_text_goto_last(&obj_, 4);
+    EXPECT_GE(tvl_text_offset(&obj_), size - 4 * reach);
+    read_page(4);
+    EXPECT_TRUE(obj_.at_end);
+    tvl_text_back_lines(&obj_, obj_.page_lines + 4);
+    EXPECT_GE(tvl_text_offset(&obj_), size - 9 * reach);
+    // A search still reaches both ends of the file.
+    read_page(4);
+    EXPECT_TRUE(tvl_text_find(&obj_, false, "head"));
+    EXPECT_EQ(tvl_text_offset(&obj_), 0);
+}
+
 struct span_case {
     const char *line;
     int left_column;
