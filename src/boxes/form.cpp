@@ -43,6 +43,7 @@ void add_values(const tvl_formitem *items, int item_no) {
 // Both entries: the records from the words, the box, the answer.
 int run_form(const char *title, const char *prompt, int height, int width, int form_height, int field_count,
              char **words, bool mixed) {
+    // Saved whole: separate_output is the form's own, the chain goes on with the user's.
     tavlet_vars_t saved;
     tvl_save_vars(&saved);
     // Values are separated by newlines.

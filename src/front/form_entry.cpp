@@ -15,6 +15,7 @@ int call_form(const char *title, char **tokens, int *consumed) {
 
 // The password form is the form with every field hidden.
 int call_passwordform(const char *title, char **tokens, int *consumed) {
+    // Read by the form's field reader and its trace: set for this one box.
     int saved = tavlet_vars.formitem_type;
     tavlet_vars.formitem_type = 1;
     int result = call_form(title, tokens, consumed);
