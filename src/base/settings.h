@@ -54,7 +54,6 @@ struct tavlet_vars_t {
     // Length of the answer text as last written through the answer helpers,
     // so that appending does not measure the whole text each time.
     size_t input_used;
-    int formitem_type;
     bool keep_tite;
     bool ascii_lines;
     bool no_lines;

@@ -7,17 +7,18 @@
 #include "input/mouse.h"
 #include "screen/windows.h"
 
-bool tvl_box_read_key(WINDOW *window, int *button, tvl_box_key *key, tvl_box_result *ended) {
+bool tvl_box_read_key(WINDOW *window, int *button, tvl_box_key *key, tvl_box_result *ended, bool has_cancel) {
     key->fkey = 0;
     key->key = tvl_mouse_getc(window, &key->fkey);
-    return tvl_box_take_result_key(button, key, ended);
+    return tvl_box_take_result_key(button, key, ended, has_cancel);
 }
 
-bool tvl_box_take_result_key(int *button, tvl_box_key *key, tvl_box_result *ended) {
+bool tvl_box_take_result_key(int *button, tvl_box_key *key, tvl_box_result *ended, bool has_cancel) {
     key->pressed = false;
     int code;
-    if (!tvl_result_key(key->key, key->fkey, &code)) return false;
-    if (button != nullptr && tvl_button_key(code, button, &key->key, &key->fkey)) {
+    if (!tvl_result_key(key->key, key->fkey, &code, has_cancel)) return false;
+    if (button != nullptr && (has_cancel ? tvl_button_key(code, button, &key->key, &key->fkey)
+                                         : tvl_button_key_single(code, button, &key->key, &key->fkey))) {
         key->pressed = true;
         return false;
     }

@@ -42,11 +42,11 @@ struct tvl_focus {
 // Reads one key from `window`. A result key either ends the box (the exit
 // code in *ended) or, when `button` is given and a shown button answers
 // with its code, focuses that button in *button and comes back as its
-// press.
-bool tvl_box_read_key(WINDOW *window, int *button, tvl_box_key *key, tvl_box_result *ended);
+// press. has_cancel: whether the box's button row has a Cancel button.
+bool tvl_box_read_key(WINDOW *window, int *button, tvl_box_key *key, tvl_box_result *ended, bool has_cancel);
 // The same for a key the box has read itself (one that polls, or reads
 // past an interrupt): key and fkey are set, the rest is done here.
-bool tvl_box_take_result_key(int *button, tvl_box_key *key, tvl_box_result *ended);
+bool tvl_box_take_result_key(int *button, tvl_box_key *key, tvl_box_result *ended, bool has_cancel = true);
 
 // A click on button `clicked` of the OK/Extra/Cancel/Help row ends the box
 // with its exit code; where no button answers, a beep.
@@ -95,8 +95,9 @@ private:
 //   void relayout()                after the resize step dropped the window;
 //                                  it may return a tvl_box_result instead,
 //                                  to end the box when the new layout fails
-// and optionally void before_key(), run before each key is read, and
-// WINDOW *key_window(), where keys are read when not from window().
+// and optionally void before_key(), run before each key is read,
+// WINDOW *key_window(), where keys are read when not from window(), and
+// bool has_cancel(), false for a box whose button row has no Cancel.
 template <typename Box>
 int tvl_box_loop(Box &box) {
     for (;;) {
@@ -105,9 +106,11 @@ int tvl_box_loop(Box &box) {
         if constexpr (requires { box.key_window(); }) reader = box.key_window();
         int *button = nullptr;
         if constexpr (requires { box.button_focus(); }) button = box.button_focus();
+        bool has_cancel = true;
+        if constexpr (requires { box.has_cancel(); }) has_cancel = box.has_cancel();
         tvl_box_key key;
         tvl_box_result result;
-        if (tvl_box_read_key(reader, button, &key, &result)) return result.exit_code;
+        if (tvl_box_read_key(reader, button, &key, &result, has_cancel)) return result.exit_code;
         if (key.is_function(KEY_RESIZE)) {
             tvl_box_resize(box.window());
             if constexpr (requires { box.relayout().ended; }) {

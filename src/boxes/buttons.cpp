@@ -112,11 +112,11 @@ int tvl_yes_buttoncode(int button) {
     return -1;
 }
 
-int tvl_default_button() {
+int tvl_default_button(bool has_cancel) {
     int result = 0;
     if (tavlet_vars.default_button >= 0) {
         for (int i = 0;; ++i) {
-            int code = tvl_ok_buttoncode(i);
+            int code = has_cancel ? tvl_ok_buttoncode(i) : tvl_exit_buttoncode(i);
             if (code < 0) break;
             if (code == tavlet_vars.default_button) {
                 result = i;

@@ -11,12 +11,14 @@ const char **tvl_ok_labels();  // OK, Extra, Cancel, Help
 const char **tvl_exit_label(); // EXIT, Help (or OK, Extra, Help with --extra-button)
 const char **tvl_yes_labels(); // Yes, Extra, No, Help
 
-// Exit code of a button index, -1 when no button has it.
+// Exit code of a button index, -1 when no button has it. The exit row's
+// codes are those of every OK row without Cancel (tvl_ok_label's too).
 int tvl_ok_buttoncode(int button);
 int tvl_exit_buttoncode(int button);
 int tvl_yes_buttoncode(int button);
-// The index selected first (--default-button, --defaultno).
-int tvl_default_button();
+// The index selected first (--default-button, --defaultno) in the OK row,
+// with its Cancel button or without.
+int tvl_default_button(bool has_cancel = true);
 
 int tvl_next_button(const char **labels, int button);
 int tvl_prev_button(const char **labels, int button);

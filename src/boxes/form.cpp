@@ -40,9 +40,17 @@ void add_values(const tvl_formitem *items, int item_no) {
     }
 }
 
-// Both entries: the records from the words, the box, the answer.
+// Which form: the fields' types come from the words only in the mixed one.
+enum class form_kind { plain, password, mixed };
+
+// The field type of every field of the password form: bit 0, hidden.
+constexpr int hidden_field = 1;
+
+// Every entry: the records from the words, the box, the answer.
 int run_form(const char *title, const char *prompt, int height, int width, int form_height, int field_count,
-             char **words, bool mixed) {
+             char **words, form_kind kind) {
+    const bool mixed = kind == form_kind::mixed;
+    // Saved whole: separate_output is the form's own, the chain goes on with the user's.
     tavlet_vars_t saved;
     tvl_save_vars(&saved);
     // Values are separated by newlines.
@@ -51,10 +59,11 @@ int run_form(const char *title, const char *prompt, int height, int width, int f
     auto *items = static_cast<tvl_formitem *>(calloc(static_cast<size_t>(count) + 1, sizeof(tvl_formitem)));
     if (items == nullptr)
         tvl_fatal("cannot allocate memory in %s", mixed ? "tavlet_mixedform" : "tavlet_form");
-    tvl_form_read_fields(items, count, words, mixed, tavlet_vars.formitem_type);
+    tvl_form_read_fields(items, count, words, mixed, kind == form_kind::password ? hidden_field : 0);
 
     int current = 0;
-    int code = tvl_form(title, prompt, height, width, form_height, count, items, &current);
+    int code = tvl_form(title, prompt, height, width, form_height, count, items, &current,
+                        kind == form_kind::password);
     tvl_form_answer(&code, items, count, current);
     tvl_form_release(items, count);
     free(items);
@@ -223,10 +232,15 @@ void tvl_form_answer(int *code, const tvl_formitem *items, int item_no, int curr
 
 int tavlet_form(const char *title, const char *prompt, int height, int width, int form_height, int field_count,
                 char **fields) {
-    return run_form(title, prompt, height, width, form_height, field_count, fields, false);
+    return run_form(title, prompt, height, width, form_height, field_count, fields, form_kind::plain);
+}
+
+int tavlet_passwordform(const char *title, const char *prompt, int height, int width, int form_height,
+                        int field_count, char **fields) {
+    return run_form(title, prompt, height, width, form_height, field_count, fields, form_kind::password);
 }
 
 int tavlet_mixedform(const char *title, const char *prompt, int height, int width, int form_height,
                      int field_count, char **fields) {
-    return run_form(title, prompt, height, width, form_height, field_count, fields, true);
+    return run_form(title, prompt, height, width, form_height, field_count, fields, form_kind::mixed);
 }

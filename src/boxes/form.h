@@ -10,17 +10,21 @@
 struct tvl_formitem;
 
 // fields: the field words, field_count fields of them (8 words each, 9 for
-// the mixed form, one more with --item-help).
+// the mixed form, one more with --item-help). The password form's fields
+// are all hidden.
 int tavlet_form(const char *title, const char *prompt, int height, int width, int form_height, int field_count,
                 char **fields);
+int tavlet_passwordform(const char *title, const char *prompt, int height, int width, int form_height,
+                        int field_count, char **fields);
 int tavlet_mixedform(const char *title, const char *prompt, int height, int width, int form_height,
                      int field_count, char **fields);
 
 // The box itself over item_no records (ended by a null name), which it
 // prepares. *current gets the current field at the end; the edited texts
-// stay in the records.
+// stay in the records. password: the box is the password form, as its
+// trace says.
 int tvl_form(const char *title, const char *prompt, int height, int width, int form_height, int item_no,
-             tvl_formitem *items, int *current);
+             tvl_formitem *items, int *current, bool password);
 
 // --- The form's logic, apart from the screen ------------------------------
 

@@ -202,8 +202,8 @@ int sized_fields(const tvl_formitem *items, int first, int last) {
 }
 
 void trace_arguments(const char *title, const char *prompt, int height, int width, int form_height,
-                     int item_no, int current) {
-    tvl_trace_msg("# %sform args:\n", tavlet_vars.formitem_type != 0 ? "password" : "");
+                     int item_no, int current, bool password) {
+    tvl_trace_msg("# %sform args:\n", password ? "password" : "");
     tvl_trace_2s("title", title);
     tvl_trace_2s("message", prompt);
     tvl_trace_2n("height", height);
@@ -405,8 +405,8 @@ struct form_run {
 }  // namespace
 
 int tvl_form(const char *title, const char *prompt, int height, int width, int form_height, int item_no,
-             tvl_formitem *items, int *current) {
-    trace_arguments(title, prompt, height, width, form_height, item_no, *current);
+             tvl_formitem *items, int *current, bool password) {
+    trace_arguments(title, prompt, height, width, form_height, item_no, *current, password);
     // The answer counts as output, so the driver separates it from an
     // earlier box's.
     ++tavlet_state.output_count;

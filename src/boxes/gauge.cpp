@@ -230,12 +230,9 @@ void on_gauge_free(tvl_callback *record) {
 }
 
 void show(tvl_gauge_obj *gauge, int percent) {
-    const bool drop_cache = tavlet_state.drop_text_cache;
-    tavlet_state.drop_text_cache = true;
     curs_set(0);
     gauge->percent = percent;
     repaint(gauge);
-    tavlet_state.drop_text_cache = drop_cache;
 }
 
 void register_gauge(tvl_callback **slot) { tvl_callback_push_owned(slot, on_gauge_free); }
@@ -318,6 +315,7 @@ void tvl_gauge_bar(WINDOW *window, int height, int width, int percent, int decid
 
 tvl_gauge_obj *tvl_gauge_create(tvl_gauge_obj *gauge, const char *title, const char *text, int height, int width,
                                 int percent) {
+    // Set for the rebuild only: the old prompt freed here leaves the layout cache.
     const bool drop_cache = tavlet_state.drop_text_cache;
     tavlet_state.drop_text_cache = true;
     if (gauge == nullptr) {

@@ -29,10 +29,12 @@ struct question_kind {
     int (*button_code)(int button);
     int min_width;
     bool enter_obeys_no_ok;  // with --no-ok, Enter answers OK whatever is selected
+    bool has_cancel;         // the row has a Cancel position
 };
 
-const question_kind message_kind = {"msgbox", tvl_msgbox_bindings, tvl_ok_buttoncode, 12, true};
-const question_kind yesno_kind = {"yesno", tvl_yesno_bindings, tvl_yes_buttoncode, 25, false};
+// The message box has no Cancel button.
+const question_kind message_kind = {"msgbox", tvl_msgbox_bindings, tvl_exit_buttoncode, 12, true, false};
+const question_kind yesno_kind = {"yesno", tvl_yesno_bindings, tvl_yes_buttoncode, 25, false, true};
 
 // Rows of the box outside its text: the button rule and the buttons.
 constexpr int button_rows = 2;
@@ -84,13 +86,14 @@ struct question_box {
     int height;
     int width;
     question_layout layout;
-    int button = tvl_default_button();
+    int button = tvl_default_button(kind.has_cancel);
     int offset = 0;
     int last = 0;
     bool redraw = true;
 
     WINDOW *window() const { return layout.window; }
     int *button_focus() { return &button; }
+    bool has_cancel() const { return kind.has_cancel; }
 
     void before_key() {
         if (!redraw) return;
@@ -182,12 +185,7 @@ int tvl_msgbox(const char *title, const char *text, int height, int width, int p
     const char **labels = tvl_ok_label();
     trace_arguments("msgbox", title, text, height, width);
     tvl_trace_2n("pauseopt", pause);
-    // The message box has no Cancel button.
-    bool no_cancel = tavlet_vars.no_cancel;
-    tavlet_vars.no_cancel = true;
-    int result = run_question_box(message_kind, labels, title, text, height, width, pause != 0);
-    tavlet_vars.no_cancel = no_cancel;
-    return result;
+    return run_question_box(message_kind, labels, title, text, height, width, pause != 0);
 }
 
 int tvl_yesno(const char *title, const char *text, int height, int width) {

@@ -187,6 +187,8 @@ int tvl_pause(const char *title, const char *text, int height, int width, int se
     trace_arguments(title, text, height, width, seconds);
 
     curs_set(0);
+    // Set for the box's run, not passed: every key read under it polls with
+    // --timeout suspended, the help box opened from it included.
     const int saved_timeout = tavlet_vars.timeout;
     const int saved_pause_secs = tavlet_vars.pause_secs;
     const int total = seconds < 1 ? 1 : seconds;

@@ -13,6 +13,7 @@
 #include "screen/windows.h"
 
 void tvl_picker_begin(tavlet_vars_t *saved) {
+    // Saved whole: separate_output is the box's own, the chain goes on with the user's.
     tvl_save_vars(saved);
     tavlet_vars.separate_output = true;
     ++tavlet_state.output_count;

@@ -300,7 +300,7 @@ struct button_run {
         const int key = in.key;
         if (in.fkey == 0) {
             int chosen = tvl_char_to_button(labels);
-            if (chosen >= 0) return tvl_box_ends(tvl_ok_buttoncode(chosen));
+            if (chosen >= 0) return tvl_box_ends(tvl_exit_buttoncode(chosen));
             if (key > 0) beep();
             return tvl_box_running;
         }
@@ -311,10 +311,10 @@ struct button_run {
             tvl_draw_buttons(p.box, p.height - 2, 0, labels, button, false, p.width);
             return tvl_box_running;
         case TVLK_ENTER:
-            return tvl_box_ends(tvl_ok_buttoncode(button));
+            return tvl_box_ends(tvl_exit_buttoncode(button));
         default:
             if (key >= TVL_MOUSE_BASE) {
-                const int code = tvl_ok_buttoncode(key - TVL_MOUSE_BASE);
+                const int code = tvl_exit_buttoncode(key - TVL_MOUSE_BASE);
                 return tvl_box_ends(code < 0 ? TVL_OK : code);
             }
             if (key > 0) beep();
@@ -331,10 +331,9 @@ int wait_for_button(progress_record &p, const char *title, const char *text, int
         scroll_area(p.text, rows < button_rows ? rows : button_rows);
         wrefresh(p.text);
     }
+    // The row has no Cancel button.
     const char **labels = tvl_ok_label();
-    const bool no_cancel = tavlet_vars.no_cancel;
-    tavlet_vars.no_cancel = true;
-    button_run run{p, title, text, labels, std::max(tvl_default_button(), 0)};
+    button_run run{p, title, text, labels, std::max(tvl_default_button(false), 0)};
     draw_buttons(p, labels, run.button);
 
     tvl_box_result result = tvl_box_running;
@@ -345,7 +344,7 @@ int wait_for_button(progress_record &p, const char *title, const char *text, int
         // The command's end interrupts the key read (its handler is there
         // to interrupt reads): nothing was pressed, read again.
         if (key.key == -1 && key.fkey == 0) continue;
-        if (tvl_box_take_result_key(&run.button, &key, &result)) break;
+        if (tvl_box_take_result_key(&run.button, &key, &result, false)) break;
         if (key.is_function(KEY_RESIZE)) {
             run.relayout();
             continue;
@@ -355,7 +354,6 @@ int wait_for_button(progress_record &p, const char *title, const char *text, int
     tvl_box_add_last_key(tvl_last_key_use::own_answer);
     tvl_mouse_clear();
     tvl_unbind_window(p.box);
-    tavlet_vars.no_cancel = no_cancel;
     return result.exit_code;
 }
 

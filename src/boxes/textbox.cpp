@@ -390,6 +390,8 @@ struct textbox_box {
 
     WINDOW *window() const { return view.window; }
     int *button_focus() { return &view.button; }
+    // Its button positions count as the exit row's, so that Help answers HELP.
+    bool has_cancel() const { return false; }
 
     void relayout() {
         view.height = height;
@@ -404,7 +406,7 @@ struct textbox_box {
         if (in.fkey == 0) {
             // Hot keys come before the letter commands.
             const int chosen = tvl_char_to_button(view.obj.buttons);
-            if (chosen >= 0) return tvl_box_ends(tvl_ok_buttoncode(chosen));
+            if (chosen >= 0) return tvl_box_ends(tvl_exit_buttoncode(chosen));
             if (!letter_command(view, pattern, key)) beep();
             return tvl_box_running;
         }
@@ -420,7 +422,7 @@ struct textbox_box {
             if (tavlet_vars.no_ok) return tvl_box_ends(TVL_OK);
             [[fallthrough]];
         case TVLK_LEAVE:
-            return tvl_box_ends(tvl_ok_buttoncode(view.button));
+            return tvl_box_ends(tvl_exit_buttoncode(view.button));
         default:
             if (key >= TVL_MOUSE_BASE) {
                 const int code = tvl_exit_buttoncode(key - TVL_MOUSE_BASE);
@@ -435,12 +437,9 @@ struct textbox_box {
 }  // namespace
 
 int tavlet_textbox(const char *title, const char *file, int height, int width) {
-    // The box has no Cancel button: its button positions count as the exit
-    // row's, so that Help answers HELP.
-    const bool no_cancel = tavlet_vars.no_cancel;
-    tavlet_vars.no_cancel = true;
+    // The box has no Cancel button.
     textbox_view view{};
-    view.button = tvl_default_button();
+    view.button = tvl_default_button(false);
     int min_width = min_width_start;
     trace_arguments(title, file, height, width);
 
@@ -464,6 +463,5 @@ int tavlet_textbox(const char *title, const char *file, int height, int width) {
     owner.end(tvl_last_key_use::own_answer);
     tvl_text_close(&view.obj);
     free(pattern);
-    tavlet_vars.no_cancel = no_cancel;
     return result;
 }

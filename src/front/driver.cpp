@@ -313,6 +313,63 @@ void write_answer() {
     if (fflush(out) != 0 || ferror(out)) tvl_output_failed();
 }
 
+// The box the tokens name, checked against the chain's options and its
+// token counts, its prompts cleaned; *count: its tokens. A usage error
+// ends the run.
+const tvl_box_entry *checked_box(char **tokens, int *count) {
+    const tvl_box_entry *box = tvl_find_box(static_cast<tvl_option_code>(option_code(tokens[0], TVL_KIND_BOX)));
+    if (tavlet_vars.separate_output && (box == nullptr || !box->separate_output))
+        raise_usage_error("Unexpected widget with --separate-output %.20s", tokens[0]);
+    tvl_show_backtitle();
+
+    if (box == nullptr) {
+        if (option_code(tokens[0], TVL_KIND_ALL) != 0) raise_usage_error("Unexpected option %.20s", tokens[0]);
+        raise_usage_error("Unknown option %.20s", tokens[0]);
+    }
+    int n = count_tokens(tokens);
+    if (n < box->min_tokens)
+        raise_usage_error("Expected at least %d tokens for %.20s, have %d", box->min_tokens - 1, tokens[0], n - 1);
+    if (box->max_tokens != 0 && n > box->max_tokens)
+        raise_usage_error("Expected no more than %d tokens for %.20s, have %d", box->max_tokens - 1, tokens[0], n - 1);
+    clean_tokens(tokens, n);
+    *count = n;
+    return box;
+}
+
+// Runs the box and writes its answer; its exit status. *consumed: its
+// tokens on the way in, the tokens it used on the way out.
+int run_box(const tvl_box_entry &box, char **tokens, int *consumed) {
+    tvl_trace_msg("# execute %s\n", tokens[0]);
+    const int status = box.entry(tavlet_vars.title, tokens, consumed);
+    tvl_trace_msg("# widget returns %d\n", status);
+
+    if (status == TVL_OK || status == TVL_HELP || status == TVL_EXTRA || status == TVL_ITEM_HELP) write_answer();
+    if (tavlet_vars.input_result != result_buffer) {
+        free(tavlet_vars.input_result);
+        tavlet_vars.input_result = nullptr;
+    }
+    return status;
+}
+
+// After a box that did not end with ESC: --beep-after and --sleep, then
+// what joins it to the next box. True when the chain ends here.
+bool chain_ends_after(arguments &args, int *offset, int status) {
+    if (tavlet_vars.beep_after) beep();
+    // A negative --sleep would otherwise wait for decades.
+    if (tavlet_vars.sleep > 0) sleep(static_cast<unsigned>(tavlet_vars.sleep));
+    if (*offset >= args.count()) return false;
+    char *next = args.words[*offset];
+    if (!is_option(next)) raise_usage_error("Expected --and-widget, not %.20s", next);
+    if (option_code(next, TVL_KIND_ALL) == o_and_widget) {
+        ++*offset;
+        return false;
+    }
+    if (status != TVL_OK) return true;
+    tavlet_vars.clear = true;
+    clear_screen();
+    return false;
+}
+
 int run_boxes(arguments &args, int first) {
     int offset = 1;
     int status = TVL_OK;
@@ -325,52 +382,12 @@ int run_boxes(arguments &args, int first) {
             raise_usage_error("Expected a box option");
         }
         char **tokens = args.argv() + offset;
-        const tvl_box_entry *box = tvl_find_box(static_cast<tvl_option_code>(option_code(tokens[0], TVL_KIND_BOX)));
-        if (tavlet_vars.separate_output && (box == nullptr || !box->separate_output))
-            raise_usage_error("Unexpected widget with --separate-output %.20s", tokens[0]);
-        tvl_show_backtitle();
-
-        if (box == nullptr) {
-            if (option_code(tokens[0], TVL_KIND_ALL) != 0) raise_usage_error("Unexpected option %.20s", tokens[0]);
-            raise_usage_error("Unknown option %.20s", tokens[0]);
-        }
-        int n = count_tokens(tokens);
-        if (n < box->min_tokens)
-            raise_usage_error("Expected at least %d tokens for %.20s, have %d", box->min_tokens - 1, tokens[0], n - 1);
-        if (box->max_tokens != 0 && n > box->max_tokens)
-            raise_usage_error("Expected no more than %d tokens for %.20s, have %d", box->max_tokens - 1, tokens[0], n - 1);
-        clean_tokens(tokens, n);
-
-        tvl_trace_msg("# execute %s\n", tokens[0]);
-        int consumed = n;
-        status = box->entry(tavlet_vars.title, tokens, &consumed);
-        tvl_trace_msg("# widget returns %d\n", status);
-
-        if (status == TVL_OK || status == TVL_HELP || status == TVL_EXTRA || status == TVL_ITEM_HELP) write_answer();
+        int consumed = 0;
+        const tvl_box_entry *box = checked_box(tokens, &consumed);
+        status = run_box(*box, tokens, &consumed);
         offset += consumed;
-        if (tavlet_vars.input_result != result_buffer) {
-            free(tavlet_vars.input_result);
-            tavlet_vars.input_result = nullptr;
-        }
-        if (status == TVL_ESC) {
-            done = true;  // no further box, but --clear still clears
-        } else {
-            if (tavlet_vars.beep_after) beep();
-            // A negative --sleep would otherwise wait for decades.
-            if (tavlet_vars.sleep > 0) sleep(static_cast<unsigned>(tavlet_vars.sleep));
-            if (offset < args.count()) {
-                char *next = args.words[offset];
-                if (!is_option(next)) raise_usage_error("Expected --and-widget, not %.20s", next);
-                if (option_code(next, TVL_KIND_ALL) == o_and_widget) {
-                    ++offset;
-                } else if (status == TVL_OK) {
-                    tavlet_vars.clear = true;
-                    clear_screen();
-                } else {
-                    done = true;
-                }
-            }
-        }
+        // After ESC no further box runs, but --clear still clears.
+        done = status == TVL_ESC || chain_ends_after(args, &offset, status);
         if (tavlet_vars.clear) clear_screen();
     }
     return status;

@@ -8,24 +8,24 @@ namespace {
 
 int form_group(int fields) { return fields + (tavlet_vars.item_help ? 1 : 0); }
 
-int call_form(const char *title, char **tokens, int *consumed) {
-    tvl_item_list list = tvl_items_of(tokens, form_group(8), consumed);
-    return tavlet_form(title, list.box.text, list.box.height, list.box.width, list.list_height, list.count, list.items);
+// A form box over the items its tokens hold, `fields` words to an item.
+using form_box = int (*)(const char *title, const char *prompt, int height, int width, int form_height,
+                         int field_count, char **fields);
+int call_form_box(form_box box, int fields, const char *title, char **tokens, int *consumed) {
+    tvl_item_list list = tvl_items_of(tokens, form_group(fields), consumed);
+    return box(title, list.box.text, list.box.height, list.box.width, list.list_height, list.count, list.items);
 }
 
-// The password form is the form with every field hidden.
+int call_form(const char *title, char **tokens, int *consumed) {
+    return call_form_box(tavlet_form, 8, title, tokens, consumed);
+}
+
 int call_passwordform(const char *title, char **tokens, int *consumed) {
-    int saved = tavlet_vars.formitem_type;
-    tavlet_vars.formitem_type = 1;
-    int result = call_form(title, tokens, consumed);
-    tavlet_vars.formitem_type = saved;
-    return result;
+    return call_form_box(tavlet_passwordform, 8, title, tokens, consumed);
 }
 
 int call_mixedform(const char *title, char **tokens, int *consumed) {
-    tvl_item_list list = tvl_items_of(tokens, form_group(9), consumed);
-    return tavlet_mixedform(title, list.box.text, list.box.height, list.box.width, list.list_height, list.count,
-                            list.items);
+    return call_form_box(tavlet_mixedform, 9, title, tokens, consumed);
 }
 
 constexpr tvl_box_entry boxes[] = {

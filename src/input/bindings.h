@@ -88,8 +88,9 @@ int tvl_action_code(const char *name);
 // --- Decisions ----------------------------------------------------------
 
 // Whether the key ends the box, and with which exit code. Also keeps the
-// resize mark: after a resize only ESC and actions end a box.
-bool tvl_result_key(int key, int fkey, int *exit_code);
+// resize mark: after a resize only ESC and actions end a box. In a box
+// without a Cancel button (has_cancel false) the Cancel action ends nothing.
+bool tvl_result_key(int key, int fkey, int *exit_code, bool has_cancel = true);
 // The button of the OK/Extra/Cancel/Help row that answers with this exit
 // code; then key and fkey become ENTER. False when no such button is shown.
 bool tvl_button_key(int exit_code, int *button, int *key, int *fkey);

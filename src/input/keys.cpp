@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <ctime>
 #include <fcntl.h>
+#include <optional>
 
 #include "base/exit.h"
 #include "base/numbers.h"
@@ -243,112 +244,175 @@ tvl_callback *tvl_focus_step(tvl_callback *list, tvl_callback *focus, bool forwa
     return record_before(list, focus);
 }
 
-int tvl_getc(WINDOW *window, int *fkey) {
-    sound_pending_beep();
+namespace {
+
+// One call of tvl_getc: the window it serves and how it reads.
+struct key_reader {
+    WINDOW *window;   // the caller's window
+    WINDOW *current;  // where keys are read: the focused background box's window or the caller's
+    bool polling;     // background streams are watched
+    int timeout_ms;   // --timeout in milliseconds when it applies, else 0
+    int wait_ms;      // the longest wait of one polling read
+    int64_t deadline; // when --timeout runs out
+};
+
+// What a step of the reader decides: read the next key, or give the caller
+// this value.
+using reader_step = std::optional<int>;
+constexpr reader_step read_again = std::nullopt;
+
+// The window keys go to: the focused background box's, else the caller's.
+WINDOW *focus_window_or(WINDOW *window) {
+    const tvl_callback *focus = tavlet_state.focus_callback;
+    return focus != nullptr && focus->window != nullptr ? focus->window : window;
+}
+
+key_reader start_reading(WINDOW *window) {
     const bool polling = watches_input_streams();
     const int timeout_ms = tvl_set_read_timeout(window, polling);
     // The pause box counts down in steps of the polling interval.
     const int wait_ms = tavlet_vars.pause_secs != 0 ? polling_ms : wake_ms;
     const int64_t deadline = monotonic_ms() + static_cast<int64_t>(tavlet_vars.timeout) * 1000;
+    return {window, focus_window_or(window), polling, timeout_ms, wait_ms, deadline};
+}
 
+// One read from the current window, as the reader's mode has it.
+struct raw_key {
+    int key;
+    bool woke;               // a cut wait ran out (see read_key_waking)
+    bool waited;             // a polling read, with inputs its wait's result
+    tvl_input_wait inputs;
+};
+
+raw_key read_raw_key(const key_reader &reader) {
+    raw_key read{ERR, false, false, {false, -1, false}};
+    if (reader.polling) {
+        read.key = read_key_polling(reader.current, reader.wait_ms, &read.inputs);
+        read.waited = true;
+    } else {
+        read.key = read_key_waking(reader.current, reader.timeout_ms, reader.deadline, &read.woke);
+    }
+    return read;
+}
+
+// ^V was pressed before: the key as read, and the keypad back on.
+int literal_key(WINDOW *window, int key) {
+    literal_next = false;
+    keypad(window, TRUE);
+    return key;
+}
+
+// Nothing was read: --timeout ran out, the terminal is gone, or background
+// input is waiting to be handled.
+reader_step after_empty_read(const key_reader &reader, const raw_key &read) {
+    if (reader.timeout_ms > 0 && monotonic_ms() >= reader.deadline) {
+        tvl_trace_msg("# tvl_getc: timeout expired\n");
+        int ignored;
+        if (tvl_env_number("TAVLET_TIMEOUT", &ignored)) tvl_fatal("timeout");
+        return key_escape;
+    }
+    if (!descriptors_valid()) {
+        tvl_trace_msg("# tvl_getc: input or output is invalid\n");
+        return key_escape;
+    }
+    // Standard input itself is watched: a key may be waiting.
+    if ((read.waited ? read.inputs.last_ready : tvl_poll_inputs()) == 0) {
+        if (reader.timeout_ms > 0) return read_again;
+        return -1;
+    }
+    // A followed file that did not change is no reason to hand the box an
+    // empty read: its check found nothing to redraw.
+    if (read.waited && read.inputs.last_ready < 0 && read.inputs.files_watched) return read_again;
+    if (registered(reader.current) && run_input_handlers(reader.current)) return read_again;
+    return -1;
+}
+
+// TAB and back-tab move the focus among the background boxes, when there
+// are any. True when the key did so.
+bool switch_focus(key_reader &reader, int result, int key) {
+    const bool focus_key = result == key_tab || result == KEY_BTAB || result == TVLK_FIELD_NEXT ||
+                           result == TVLK_FIELD_PREV;
+    if (!focus_key || tavlet_state.callbacks == nullptr || (key != key_tab && key != KEY_BTAB)) return false;
+    tavlet_state.focus_callback =
+        tvl_focus_step(tavlet_state.callbacks, tavlet_state.focus_callback, key == key_tab);
+    reader.current = focus_window_or(reader.window);
+    tvl_touch_refresh(reader.current);
+    return true;
+}
+
+// The keys the reader handles itself, whatever the box: focus moves, ^L,
+// ^T, ^V and the help file. True when the key was one of them.
+bool reader_key(key_reader &reader, int result, int key) {
+    if (switch_focus(reader, result, key)) return true;
+    WINDOW *current = reader.current;
+    switch (result) {
+    case key_redraw:
+        if (registered(current)) {
+            touchwin(current);
+            wrefresh(curscr);
+        }
+        return true;
+    case key_trace_dump:
+        tvl_trace_win(current);
+        return true;
+    case key_literal_next:
+        keypad(current, FALSE);
+        literal_next = true;
+        return true;
+    case TVLK_HELPFILE:
+        show_help_file(current);
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The key goes to the focused background box when there is one; one that
+// finishes hands the keys back to the caller's window.
+reader_step give_to_focus(key_reader &reader, int result, int fkey) {
     tvl_callback *focus = tavlet_state.focus_callback;
-    WINDOW *current = focus != nullptr && focus->window != nullptr ? focus->window : window;
+    if (focus == nullptr || focus->on_key == nullptr) return result;
+    int focus_result = 0;
+    if (focus->on_key(focus, result, fkey, &focus_result)) return read_again;
+    WINDOW *focus_window = focus->window;
+    const bool keeps_window = focus->keeps_window;
+    if (tvl_callback_alive(focus)) tvl_callback_drop(focus);
+    tavlet_state.focus_callback = nullptr;
+    if (focus_window != reader.window) {
+        reader.current = reader.window;
+        return read_again;
+    }
+    if (keeps_window) return read_again;
+    return result;
+}
+
+}  // namespace
+
+int tvl_getc(WINDOW *window, int *fkey) {
+    sound_pending_beep();
+    key_reader reader = start_reading(window);
     int result = -1;
     for (;;) {
-        if (!registered(current)) return result;
-        bool woke = false;
-        tvl_input_wait inputs{false, -1, false};
-        bool waited = false;
-        int key;
-        if (polling) {
-            key = read_key_polling(current, wait_ms, &inputs);
-            waited = true;
-        } else {
-            key = read_key_waking(current, timeout_ms, deadline, &woke);
-        }
-        if (woke && descriptors_valid()) continue;
-        last_key = key;
-        *fkey = read_function_key && is_curses_function_key(key) ? 1 : 0;
-        if (literal_next) {
-            literal_next = false;
-            keypad(current, TRUE);
-            return key;
-        }
-        result = tvl_map_key(current, key, fkey);
+        if (!registered(reader.current)) return result;
+        const raw_key read = read_raw_key(reader);
+        if (read.woke && descriptors_valid()) continue;
+        last_key = read.key;
+        *fkey = read_function_key && is_curses_function_key(read.key) ? 1 : 0;
+        if (literal_next) return literal_key(reader.current, read.key);
+        result = tvl_map_key(reader.current, read.key, fkey);
         tvl_trace_chr(result, *fkey);
 
         // An unbound curses key (fkey still 1) goes to the box as it is.
         if (*fkey != 1) {
             if (result == -1) {
-                if (timeout_ms > 0 && monotonic_ms() >= deadline) {
-                    tvl_trace_msg("# tvl_getc: timeout expired\n");
-                    int ignored;
-                    if (tvl_env_number("TAVLET_TIMEOUT", &ignored)) tvl_fatal("timeout");
-                    return key_escape;
-                }
-                if (!descriptors_valid()) {
-                    tvl_trace_msg("# tvl_getc: input or output is invalid\n");
-                    return key_escape;
-                }
-                // Standard input itself is watched: a key may be waiting.
-                if ((waited ? inputs.last_ready : tvl_poll_inputs()) == 0) {
-                    if (timeout_ms > 0) continue;
-                    return -1;
-                }
-                // A followed file that did not change is no reason to hand
-                // the box an empty read: its check found nothing to redraw.
-                if (waited && inputs.last_ready < 0 && inputs.files_watched) continue;
-                if (registered(current) && run_input_handlers(current)) continue;
-                return -1;
-            }
-            const bool focus_key = result == key_tab || result == KEY_BTAB ||
-                                   result == TVLK_FIELD_NEXT || result == TVLK_FIELD_PREV;
-            if (focus_key && tavlet_state.callbacks != nullptr &&
-                (key == key_tab || key == KEY_BTAB)) {
-                focus = tvl_focus_step(tavlet_state.callbacks, tavlet_state.focus_callback,
-                                       key == key_tab);
-                tavlet_state.focus_callback = focus;
-                current = focus != nullptr && focus->window != nullptr ? focus->window : window;
-                tvl_touch_refresh(current);
+                const reader_step step = after_empty_read(reader, read);
+                if (step) return *step;
                 continue;
             }
-            if (result == key_redraw) {
-                if (registered(current)) {
-                    touchwin(current);
-                    wrefresh(curscr);
-                }
-                continue;
-            }
-            if (result == key_trace_dump) {
-                tvl_trace_win(current);
-                continue;
-            }
-            if (result == key_literal_next) {
-                keypad(current, FALSE);
-                literal_next = true;
-                continue;
-            }
-            if (result == TVLK_HELPFILE) {
-                show_help_file(current);
-                continue;
-            }
+            if (reader_key(reader, result, read.key)) continue;
         }
-
-        focus = tavlet_state.focus_callback;
-        if (focus == nullptr || focus->on_key == nullptr) return result;
-        int focus_result = 0;
-        if (focus->on_key(focus, result, *fkey, &focus_result)) continue;
-        // The focused activity is finished.
-        WINDOW *focus_window = focus->window;
-        const bool keeps_window = focus->keeps_window;
-        if (tvl_callback_alive(focus)) tvl_callback_drop(focus);
-        tavlet_state.focus_callback = nullptr;
-        if (focus_window != window) {
-            current = window;
-            continue;
-        }
-        if (keeps_window) continue;
-        return result;
+        const reader_step step = give_to_focus(reader, result, *fkey);
+        if (step) return *step;
     }
 }
 

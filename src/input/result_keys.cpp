@@ -11,7 +11,7 @@ constexpr int escape = 27;
 
 }  // namespace
 
-bool tvl_result_key(int key, int fkey, int *exit_code) {
+bool tvl_result_key(int key, int fkey, int *exit_code, bool has_cancel) {
     tvl_trace_msg("# tvl_result_key(tavlet_key=%d, fkey=%d)\n", key, fkey);
 
     if (tavlet_state.had_resize) {
@@ -43,7 +43,7 @@ bool tvl_result_key(int key, int fkey, int *exit_code) {
         *exit_code = TVL_OK;
         return true;
     case TVLK_CANCEL:
-        if (tavlet_vars.no_cancel) return false;
+        if (!has_cancel || tavlet_vars.no_cancel) return false;
         *exit_code = TVL_CANCEL;
         return true;
     case TVLK_EXTRA:

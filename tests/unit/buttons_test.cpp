@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/exit.h"
 #include "base/settings.h"
 #include "boxes/buttons.h"
 
@@ -68,6 +69,27 @@ TEST(Buttons, YesLabelsCodesAndDefault) {
     EXPECT_EQ(tvl_default_button(), 2);
     tavlet_vars.default_button = 2;  // help is not shown
     EXPECT_EQ(tvl_default_button(), 0);
+}
+
+// A row without Cancel (the message box's, the text box's) counts its
+// buttons as the exit row does, whatever --no-cancel says.
+TEST(Buttons, DefaultButtonOfARowWithoutCancel) {
+    struct row {
+        int default_code;
+        int with_cancel;
+        int without_cancel;
+    };
+    const row rows[] = {
+        {TVL_HELP, 3, 2},
+        {TVL_EXTRA, 1, 1},
+        {TVL_CANCEL, 2, 0},  // no such button: the first
+    };
+    for (const row &r : rows) {
+        apply({false, true, false, true});
+        tavlet_vars.default_button = r.default_code;
+        EXPECT_EQ(tvl_default_button(), r.with_cancel) << r.default_code;
+        EXPECT_EQ(tvl_default_button(false), r.without_cancel) << r.default_code;
+    }
 }
 
 TEST(Buttons, ExitLabels) {

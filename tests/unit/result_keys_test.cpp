@@ -32,6 +32,7 @@ struct result_case {
     int fkey;
     bool ends;
     int exit_code;
+    bool has_cancel = true;  // the box's row has a Cancel button
 };
 
 TEST_F(ResultKey, ActionsEndTheBoxOnlyWhenTheirButtonIsShown) {
@@ -44,6 +45,8 @@ TEST_F(ResultKey, ActionsEndTheBoxOnlyWhenTheirButtonIsShown) {
         {{true, false, false, false}, TVLK_OK, TVLK_OK, false, 0},
         {plain, TVLK_CANCEL, TVLK_CANCEL, true, TVL_CANCEL},
         {{false, true, false, false}, TVLK_CANCEL, TVLK_CANCEL, false, 0},
+        {plain, TVLK_CANCEL, TVLK_CANCEL, false, 0, false},
+        {plain, TVLK_OK, TVLK_OK, true, TVL_OK, false},
         {plain, TVLK_EXTRA, TVLK_EXTRA, false, 0},
         {all_buttons, TVLK_EXTRA, TVLK_EXTRA, true, TVL_EXTRA},
         {plain, TVLK_HELP, TVLK_HELP, false, 0},
@@ -57,7 +60,7 @@ TEST_F(ResultKey, ActionsEndTheBoxOnlyWhenTheirButtonIsShown) {
     for (const result_case &c : cases) {
         set_flags(c.settings);
         int exit_code = -99;
-        EXPECT_EQ(tvl_result_key(c.key, c.fkey, &exit_code), c.ends) << c.key << "/" << c.fkey;
+        EXPECT_EQ(tvl_result_key(c.key, c.fkey, &exit_code, c.has_cancel), c.ends) << c.key << "/" << c.fkey;
         if (c.ends) {
             EXPECT_EQ(exit_code, c.exit_code) << c.key << "/" << c.fkey;
         }
