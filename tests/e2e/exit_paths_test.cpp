@@ -51,6 +51,10 @@ TEST(Signals, EndTheRunByTheSameSignalWithTheTerminalRestoredAndNoAnswer) {
 
 // A signal the caller ignores (nohup, a background job) stays ignored.
 TEST(Signals, ThoseTheCallerIgnoresStayIgnored) {
+    // Under qemu-arm a loaded machine now and then delivers the ignored
+    // signal to the program anyway (the emulator's own handlers stand
+    // between): the native run checks this.
+    if (under_emulation()) GTEST_SKIP() << "the emulator's signal handling stands in between";
     Process run = start_in_shell("trap '' HUP TERM; exec \"$@\"", input_box);
     ASSERT_TRUE(input_box_ready(run));
     run.send_signal(SIGHUP);
