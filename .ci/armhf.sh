@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-only
 # Build tavlet for 32-bit ARM (armhf) and run the whole test suite under
 # user-mode emulation (qemu-arm):
 #   1. installs the cross compilers, qemu-user and the armhf libraries that

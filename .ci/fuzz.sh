@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-only
 # CI: every fuzz target for a short run with AddressSanitizer and
 # UndefinedBehaviorSanitizer, two at a time. A crash, a leak or a time-out
 # in any of them fails the step.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-only
 # Builds the Debian packages of tavlet for amd64 and, cross-compiled, for
 # armhf, and checks them:
 #   - the install rules stage every file with DESTDIR and --prefix /usr;

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-only
 # The options every bench/*/run.sh takes, sourced after it has set RUNS,
 # BUILD and DO_BUILD to its defaults and defined die:
 #   --runs N      timed runs of each program

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-only
 # CI smoke run of the benchmarks: every row once with its small sizes and a
 # few runs, so that the scripts keep working. The figures are printed, not
 # checked: timing is not a test. Needs python3, less and tail.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-only
 # Cross build for 32-bit ARM Linux, hard-float (armhf, ARMv7), on a Debian
 # host with the armhf multiarch libraries installed.
 #

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-only
 # Install rules and the Debian package. Honours CMAKE_INSTALL_PREFIX and
 # DESTDIR:
 #   DESTDIR=$PWD/root cmake --install build --prefix /usr

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // Build-time generator of the manual page and the bash completion:
 //   tavlet-docs man TEMPLATE OUTPUT DATE
 //   tavlet-docs completion OUTPUT

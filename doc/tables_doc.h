@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // Writes the manual page and the bash completion from the program's own
 // tables, so that neither can drift from what the program accepts.
 #pragma once

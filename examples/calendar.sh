@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-only
 # Picks the day of a reminder and appends it to a reminders file.
 #   calendar.sh REMINDERS-FILE [DAY MONTH YEAR]
 set -u

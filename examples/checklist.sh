@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-only
 # Chooses the parts of a package to install. Tags may hold blanks, so the
 # answer is read back quoted for the shell and split with eval.
 #   checklist.sh

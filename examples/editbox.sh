@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-only
 # Edits a configuration file in an edit box; the file is only replaced when
 # the user presses OK, and the old one is kept with a ~ suffix.
 #   editbox.sh CONFIG-FILE

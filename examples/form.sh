@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-only
 # Asks for the details of a new account in a form, one answer line per field.
 #   form.sh
 set -u

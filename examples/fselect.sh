@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-only
 # Picks a file and makes a dated backup copy of it beside the original.
 #   fselect.sh [START-DIRECTORY]
 set -u

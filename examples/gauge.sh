@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-only
 # Copies the files of one directory into another and shows the progress in
 # a gauge fed by the copying loop.
 #   gauge.sh SOURCE-DIRECTORY TARGET-DIRECTORY

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-only
 # Asks before installing a file tree, and says what happened.
 #   install.sh [TARGET-DIRECTORY]
 # Exit status: 0 installed, 1 declined, 2 cancelled with Esc.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-only
 # Shows a licence and asks whether the user accepts it.
 #   licence.sh [LICENCE-FILE]
 set -u

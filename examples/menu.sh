@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-only
 # Picks the update channel from a menu and writes it to a settings file.
 #   menu.sh SETTINGS-FILE
 set -u

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-only
 # Follows a log file while a job writes to it; Exit closes the view and the
 # job goes on.
 #   tailbox.sh LOG-FILE

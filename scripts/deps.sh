@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-only
 # Makes sure the build and test dependencies are installed. As root they are
 # installed with apt-get; otherwise the exact apt-get line is printed and the
 # script fails. Sourced by run.sh and test.sh.

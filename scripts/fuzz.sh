@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-only
 # Builds the fuzz targets with clang, AddressSanitizer and
 # UndefinedBehaviorSanitizer (into build-fuzz) and runs one of them.
 #   scripts/fuzz.sh TARGET SECONDS [libFuzzer options...]

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-only
 # Builds tavlet and runs it with the arguments given, or, given none, a
 # demonstration: a menu of boxes to try, each answer shown in a message box.
 set -euo pipefail

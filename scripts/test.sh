@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-only
 # Builds tavlet with its tests and runs the whole suite: unit tests,
 # end-to-end tests in a pseudo-terminal and the driver's host tests.
 #   --sanitize   build with AddressSanitizer and UndefinedBehaviorSanitizer

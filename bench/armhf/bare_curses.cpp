@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The smallest curses program: start the terminal session and end it.
 // bench/armhf/run.sh compares the armhf tavlet's start-up with this one,
 // built with the same compiler, flags and curses library.

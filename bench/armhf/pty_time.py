@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-2.0-only
 """Time whole runs of programs, each started in a fresh pseudo-terminal.
 
 Usage: pty_time.py RUNS -- NAME CMD... [-- NAME CMD...]...

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-only
 # Reports the stripped size of the armhf tavlet and its start-up time under
 # qemu-arm, each relative to a bare curses start/end program built the same
 # way (bench/armhf/bare_curses.cpp), over many runs in a pseudo-terminal.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-2.0-only
 """Checklist of many items, all on, Enter (the answer holds every tag):
 the time to the end at N and 4N items (linear means a ratio near 4).
 Target: 4e5 items within 50 ms of work beyond the 1e5-item run's share."""

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-2.0-only
 """Edit box OK on a large file, the answer written: tavlet against cat of the
 same file to the pseudo-terminal, and the time at 5x the size (linear means
 a ratio near 5). Target: 10 MiB within 100 ms."""

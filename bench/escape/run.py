@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-2.0-only
 """Esc to exit a message box: the time from the Esc to the end, with the
 escape delay tavlet sets against the curses default (ESCDELAY=1000); and
 arrow and function keys sent in one write still read whole (a menu moved by

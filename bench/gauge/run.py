@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-2.0-only
 """Gauge fed a burst of percentage lines through a pipe, to the end of its
 input: tavlet against cat of the same bytes to the pseudo-terminal.
 Target: within 2x cat."""

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-only
 """Shared pieces of the benchmarks under bench/: run a program on a fresh
 80x24 pseudo-terminal (its standard output, and its controlling terminal),
 feed it input, press keys once it has drawn something, and time it; run two

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-2.0-only
 """Menu of many items read through --file: peak memory per item beyond the
 argument text (the --file words), and the first paint of N items against
 that of 10 items. Targets: at most 64 bytes an item; first paint of 1e5

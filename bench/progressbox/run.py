@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-2.0-only
 """Progress box fed many lines through a pipe, to the end of its input:
 tavlet against cat of the same bytes to the pseudo-terminal, and the peak
 memory at N and 10N lines (independent of the count means a ratio near 1).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // What `tavlet --print-maxsize` does with curses and nothing else: set the
 // locale from the environment (a wide-curses program must, to draw UTF-8),
 // start curses on the terminal (newterm with the environment's terminal

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-2.0-only
 """Start-up: `tavlet --print-maxsize` against a bare program that only starts
 and ends curses the same way (bench/startup/curses_start_end.cpp), in the C
 and the C.UTF-8 locale, and `tavlet --infobox hello 0 0` against the same

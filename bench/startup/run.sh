@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-only
 # What tavlet adds to start-up: whole-process time of `tavlet --print-maxsize`
 # against bench/startup/curses_start_end.cpp, which only starts and ends curses
 # the same way, over many runs, each in a fresh 80x24 pseudo-terminal.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-2.0-only
 """Tail box following a file: wake-ups a second and CPU while the file does
 not change, and the time from appending a line to seeing it; tavlet against
 tail -f."""

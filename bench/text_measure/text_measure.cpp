@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // Measuring a prompt of a few hundred words, as a box does on every redraw
 // and the line editor on every key; each in the C locale and in C.UTF-8
 // (where an ASCII prompt should cost at most 1.3 times as much), and a

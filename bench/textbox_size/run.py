@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-2.0-only
 """Text box sized to its file (0 0), time to the first paint: tavlet against
 less on the same file. Two files: one with a line as wide as the screen
 near its top (the sizing can stop once the box fills the screen) and one of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 /*
  * ktest: the small static helper the kernel test runs inside the VM.
  *

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-only
 # Steps the booted-kernel tests share: sourced by run-kernel-test.sh and
 # run-newest-kernel-test.sh after they set $here (this folder).
 #

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-2.0-only
 # Real-kernel test of dummy.ko on 32-bit ARM: cross-builds the module
 # (warning-free, with W=1) against Debian's 6.12 ARMv7 (armmp) headers, boots
 # that kernel under qemu-system-arm with a busybox initramfs made here, runs

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-2.0-only
 # Real-kernel test of dummy.ko on the newest kernel Debian offers: builds the
 # module (warning-free, also with W=1) against that kernel's amd64 headers in
 # a small Debian trixie tree, boots the kernel under qemu-system-x86_64 with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // Splitting one string (a --file file, TAVLETOPTS) into command-line words.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // Exit codes, the process exit with its environment overrides, and fatal
 // errors.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // Whole numbers from words and from environment variables, and the texts of
 // environment variables.
 #pragma once

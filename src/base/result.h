@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The answer text of the current box: what the driver writes to the output
 // stream after the box returns. It lives in the driver's fixed buffer until
 // it outgrows it, then on the heap.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 #include "base/settings.h"
 
 tavlet_vars_t tavlet_vars;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The two settings records every part of tavlet reads: the per-box settings
 // (reset before every box) and the run-wide state.
 #pragma once

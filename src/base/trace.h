@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The trace file written with --trace: what the program parsed, set, drew
 // and read. Every call does nothing while no trace file is open. The layers
 // above add their own entries: windows (screen/trace_window.h) and keys

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The shape every box shares: a state record with a key handler and a
 // relayout handler, one loop that reads keys, lets the result keys end the
 // box, absorbs resizes and hands everything else to the box, and an owner

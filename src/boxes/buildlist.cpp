@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The build list: building the items, the moves of the highlight and of
 // the items, the key loop and the answer.
 #include "boxes/buildlist.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The build list: two framed lists side by side under a prompt, the items
 // that are off on the left and those that are on on the right. The user
 // moves items from one side to the other; the answer is the tags on the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The build list's two columns: which items each holds and in what order,
 // which item each shows first, and moving items from one to the other.
 #include <algorithm>

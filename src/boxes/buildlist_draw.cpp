@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // Laying out and drawing the build list: the box, its two framed columns
 // side by side and the buttons.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The button row at the bottom of every interactive box: label lists, the
 // exit code of each button, hot keys, widths, placement and drawing.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The calendar: a date chosen on a month grid.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The checklist and the radio list: building the items, the layout and
 // drawing, the key loop and the answer.
 #include "boxes/checklist.h"

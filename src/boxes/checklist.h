@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The checklist and the radio list: a prompt over a framed, scrolling list
 // whose items carry a mark the user turns on and off, and a row of buttons.
 // The answer is the tags of the items that are on; in the radio list

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // Shell commands run in a child with a pipe to or from them, and the end of
 // those children.
 #include "boxes/command_pipe.h"

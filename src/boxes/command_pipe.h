@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // Shell commands with a pipe to or from them.
 #pragma once
 

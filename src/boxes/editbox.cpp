@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The edit box: loading the file, the layout, drawing the lines, the key
 // loop and the answer.
 #include "boxes/editbox.h"

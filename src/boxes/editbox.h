@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The edit box: a small text file loaded as a list of lines and edited as a
 // multi-line text over the OK/Extra/Cancel/Help row. With OK the whole
 // edited text is the answer, every line followed by a newline (or the

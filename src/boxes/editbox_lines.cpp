@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The edit box's line list: splitting a file's text into lines, growing the
 // list, splitting and joining lines, the vertical scroll, and the cursor
 // offset for a screen column.

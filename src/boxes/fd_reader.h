@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // Input read from a descriptor into a buffer of the box's own, so that the
 // box knows which bytes have already come: everything there is handled at
 // once and drawn once, and waiting for more is a step of its own. (A stdio

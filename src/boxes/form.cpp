@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The form entries: the field records read from the words, their buffers,
 // the moves through the fields, and the answer.
 #include "boxes/form.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The form, password form and mixed form: labels and entry fields at the
 // positions the caller gives, in a framed area that scrolls; the answer is
 // the text of every editable field, one per line.

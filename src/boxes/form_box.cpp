@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The form box: layout, drawing and the key loop.
 #include <algorithm>
 #include <cstdlib>

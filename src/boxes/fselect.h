@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The file and directory selectors: a path input line under a list of the
 // subdirectories of the directory the path names, and for the file
 // selector a second list of that directory's other entries. The lists

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The selectors' lists of names and the path text they follow: reading a
 // directory into them, best matches, moves, drawing, and completion.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The gauge: a percentage bar fed from standard input. A script writes a
 // number per line to move the bar, or a block of lines between "XXX" markers
 // to replace the text (a number as the block's first line also moves the

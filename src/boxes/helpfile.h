@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The help-file box: the --hfile file shown in a text box when the user
 // presses the help key in any box.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The input box and the password box: one line of text to edit.
 #pragma once
 

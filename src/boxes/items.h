@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The item records of list boxes and forms.
 #pragma once
 

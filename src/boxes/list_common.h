@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // Steps the list boxes share: the box around a framed list, which items are
 // shown and which is highlighted, the moves through the list, the hot-key
 // and digit shortcuts, the tag and text columns, and the list's click

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The key loop of the list boxes with marks (checklist, radio list, tree
 // view): clicks, moves, hot keys, digits, buttons and resizes. The boxes
 // differ in their layout and drawing, which they hand in as hooks.

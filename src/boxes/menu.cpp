@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The menu and the input menu: building the items, the key loop and the
 // answer.
 #include "boxes/menu.h"

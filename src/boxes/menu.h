@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The menu and the input menu: a prompt over a framed, scrolling list of
 // tagged items and a row of buttons; the tag of the highlighted item is the
 // answer. In the input menu every item takes three rows and the Extra

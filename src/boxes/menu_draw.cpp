@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // Laying out and drawing the menu and the input menu.
 #include <algorithm>
 

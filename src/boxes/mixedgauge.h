@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The mixed gauge: a list of statuses over an overall bar, drawn once. A
 // script shows progress by calling it again with new values.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The keys of the mixedgauge family: the binding tables its windows register, by
 // the widget names bindkey lines use.
 #include "boxes/mixedgauge.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The message box, the info box and the yes/no box.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The pause box: a text and a countdown.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // What the calendar and the time box share: a box of small framed fields
 // over the OK/Extra/Cancel/Help row. The focus runs through the fields
 // (-3, -2, -1) and then the buttons (0 and up).

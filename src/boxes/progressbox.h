@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The progress, program and command boxes: the lines of a stream, shown as
 // they arrive.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The range box: a number chosen on a slider.
 #pragma once
 

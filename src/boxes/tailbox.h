@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The tail box: the end of a file, followed as the file grows. The
 // background tail box draws itself, registers with the key reader's
 // background callbacks and returns at once, so the boxes after it run while

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The file side of the tail box: finding where the last lines of a file
 // start, and reading one display line from there. Works on a stdio stream
 // with 64-bit offsets, so files over 2 GiB work on 32-bit targets too.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The text box: a file shown for reading, with paging and search.
 #pragma once
 

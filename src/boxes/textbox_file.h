@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The file side of the text box: one block of the file in memory, the lines
 // read from it, stepping back over lines, and searching. Files of any size
 // open at once and use a fixed amount of memory: the reader never holds

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The time box: hours, minutes and seconds.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The tree view: building the items and their depths, the layout and
 // drawing, the key loop and the answer.
 #include "boxes/treeview.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The tree view: a prompt over a framed, scrolling list whose items are
 // drawn as a tree, each depth level a vertical line and two blanks before
 // the item's text, and a row of buttons. One item is selected with a mark;

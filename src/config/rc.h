@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The run-time configuration file: appearance switches, colours and key
 // bindings, read once at session start and written out by --create-rc.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // Writing the run-time configuration file for --create-rc: the switches,
 // every colour entry and the user's key bindings, in a form tvl_parse_rc
 // reads back to the same values.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The tokens of a box option and the shapes they come in, shared by the
 // driver and the boxes' entry functions: counting tokens and item groups,
 // numbers, a text and a size, item lists, optional trailing numbers.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 #include "front/box_table.h"
 
 // Each family's descriptor, in front/<family>_entry.cpp.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The box table: every box family's descriptor, and through them each box
 // option with its token counts and the entry that turns its tokens into the
 // box's arguments. A family's descriptor lives in its own entry file,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The checklist's and radio list's registration: their box options and their tokens.
 #include "boxes/checklist.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The program's entry: argument preparation, whole-run options, the box
 // table and the chain of boxes.
 #pragma once

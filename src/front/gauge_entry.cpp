@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The gauge's registration: its box option and its tokens.
 #include "boxes/gauge.h"
 

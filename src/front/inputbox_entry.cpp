@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The input and password boxes' registration: their box options and their tokens.
 #include "boxes/inputbox.h"
 

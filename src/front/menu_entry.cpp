@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The menu's and input menu's registration: their box options and their tokens.
 #include "boxes/menu.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The mixed gauge's registration: its box option and its tokens.
 #include "boxes/mixedgauge.h"
 

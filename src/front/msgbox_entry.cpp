@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The message, information and yes/no boxes' registration: their box options and their tokens.
 #include "boxes/msgbox.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The option table: every option of the program, box options included. It
 // drives word lookup (with negated forms), the generic storing of values into
 // the settings records, the special actions and the help listing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The print options: --print-maxsize and --print-text-size/--print-text-only.
 #pragma once
 

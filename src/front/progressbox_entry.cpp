@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The progress, program and command boxes' registration: their box options and their tokens.
 #include "boxes/progressbox.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // Key-action codes: what a key means to a box once the bindings have
 // mapped it. Function-key codes from 512 on.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The pieces every box's binding table is made of: row makers, the shared
 // groups of rows, and the tables two box families share. A box family builds
 // its own table from these in its entry file. Within a table the first row

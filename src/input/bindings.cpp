@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The binding list: button hot keys at the head, the user's bindkey entries
 // next (sorted by widget name, "*" last, then by key), box windows at the
 // tail in registration order. Lookup walks it from the head, so hot keys

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // Key bindings: the tables that turn keys into the action codes boxes work
 // with, the user's bindkey lines, and button hot keys. The key reader maps
 // every key through tvl_map_key; boxes then decide with tvl_result_key and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // Background callbacks: boxes that keep working while another box reads keys
 // (a gauge reading its pipe, a tail box following a file) register a record
 // here. The key reader polls their input streams, lets them redraw and hands

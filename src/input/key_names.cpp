@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // Names of keys and actions as bindkey lines and traces write them, and the
 // erase/kill translation of row keys.
 #include <cctype>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The one key reader every box uses: time-outs, polling of background
 // inputs, focus movement among background boxes, the global keys (^L redraw,
 // ^T trace dump, ^V literal next, the help file) and the key bindings.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The line editor every one-line text field uses: one call applies a key
 // or action to the string and its cursor, another draws the visible part of
 // the string, scrolled sideways so that the cursor stays in view.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // Reading keys with mouse clicks decoded into the codes of the mouse regions
 // (screen/mouse_regions.h) they land in.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // Which keys end a box, with which exit code, and which button an exit code
 // belongs to.
 #include "base/exit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The scrolling actions of a text shown from an offset (long prompts).
 #pragma once
 

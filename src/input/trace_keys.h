@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The trace's entries for the keys the reader reads.
 #pragma once
 

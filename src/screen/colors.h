@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The colour table: 38 named entries, each a curses attribute built from
 // foreground, background and video bits. Every drawing names an entry.
 #pragma once

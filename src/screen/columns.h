@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // Column alignment of list item texts split at --column-separator.
 #pragma once
 

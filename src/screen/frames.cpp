@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // Frames, titles, the button rule, the back title, fills and the characters
 // lines are drawn with.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // One item of a list box (menu, checklist, radio list, build list, tree
 // view). Arrays of items end with a record whose name is null.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 #include "screen/list_layout.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // Measuring and printing helpers shared by the list boxes.
 #pragma once
 

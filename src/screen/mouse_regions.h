@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // Mouse regions: boxes mark rectangles of the screen with codes, and a click
 // inside one comes back from the key reader (input/mouse.h) as
 // TVL_MOUSE_BASE + its code. Cell regions split a rectangle into rows,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // Where boxes go on the screen and whether they fit.
 #include <algorithm>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // Where the user is in a scrolling box: arrows with "(-)" and "(+)" on the
 // frame, a percentage in the bottom border, an optional scroll bar, and the
 // --hline text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The curses session on the controlling terminal: which descriptors carry
 // keys, screen output and the answer, and the start and end of curses.
 #pragma once

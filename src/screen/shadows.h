@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // Drawing and erasing a box window's drop shadow, cell by cell.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // Ending by a signal the way a script can tell apart from an answer: the
 // terminal is restored as on a normal exit, nothing more is written to the
 // answer stream, and the process then ends by that same signal, so the shell

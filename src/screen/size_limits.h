@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // Box sizes from the command line may be any int, but curses windows have
 // at most 32767 rows and columns. Sizes are clamped to that before a box
 // adds its own rows to them, so the arithmetic cannot overflow; the box is

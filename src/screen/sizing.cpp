@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // Sizing boxes around their texts and files, within the screen.
 #include "screen/sizing.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // Sizing boxes to fit their texts and the screen.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // Measuring, printing, wrapping and cleaning the prompt texts of boxes.
 //
 // Three numbers are kept apart: bytes (storage, limits, answers),

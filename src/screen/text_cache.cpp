@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The measurement tables of texts and their cache.
 //
 // An entry is keyed by (table kind, text address) and keeps a copy of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // What one character of a text is, and how it is drawn.
 //
 // In a UTF-8 locale a character is a valid UTF-8 sequence together with the

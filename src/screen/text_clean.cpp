@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // Whitespace clean-up of prompt texts, in place.
 //
 // Prompts come from shell scripts, where a long text is often written over

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // Printing text lines with colour escapes, and wrapping texts into boxes.
 #include <algorithm>
 #include <cctype>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // Long prompts shown as a scrollable region.
 #include <algorithm>
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The trace's picture of a box window: one text row per window row.
 #include "screen/trace_window.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // Box windows and their sub-windows: the two registries, frames, titles, the
 // button rule, the back title, drop shadows, placement and resizing.
 #pragma once

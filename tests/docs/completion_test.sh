@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-only
 # Drives the generated bash completion as bash does: COMP_WORDS and
 # COMP_CWORD set, the completion function called, COMPREPLY read back.
 set -euo pipefail

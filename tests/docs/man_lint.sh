@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-only
 # The manual page renders without a single warning: groff with every warning
 # on, mandoc's linter when it is installed, and man itself.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The generated manual page against the tables it is made from: every
 // option and box, every exit-status variable, every configuration variable,
 // colour, binding widget and action is there, and no marker is left.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // Test fixture for the dummy module on the host layer: every test starts on
 // a clean machine and must leave no device, counter record or packet behind.
 #pragma once

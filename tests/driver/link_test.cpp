@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // Devices made and deleted through the netlink new-link path, and the
 // validation of the requested address.
 #include "host_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // Loading and unloading the module: devices made, information, and
 // unwinding of every failure during load.
 #include "host_fixture.h"

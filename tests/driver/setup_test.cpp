@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // What setup and init give every device: flags, features, address, MTU
 // limits, statistics type and lock class; carrier and address changes.
 #include "host_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // Transmit: every packet counted and consumed, time stamps for the software
 // flags only, and exact 64-bit counts with several CPUs sending at once.
 #include "host_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The build list as a script and its user meet it: the two columns on the
 // screen, the keys and clicks that move items between them, the answer on
 // stderr and the exit status.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The calendar as a script meets it: the month grid with week numbers, the
 // keys and clicks that move the date, the week start, the answer's format
 // and the exit status. Every run names its date, so none depends on today.

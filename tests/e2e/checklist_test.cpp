@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The checklist and the radio list as a script and its user meet them: the
 // marks on the screen, the keys and clicks that move and toggle them, the
 // answer on stderr and the exit status.

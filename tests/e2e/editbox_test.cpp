@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The edit box as a script and its user meet it: the file's lines in the
 // framed text area, typing and the editing keys, splitting and joining
 // lines, vertical moves, scrolling, the buttons and clicks, a resize, the

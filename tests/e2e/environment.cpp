@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // Where the child comes from and what it runs with: the binary, the launcher,
 // deadlines, the private terminfo entry, the environment, sanitizer logs.
 #include "run_state.h"

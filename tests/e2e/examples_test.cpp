@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The example scripts of examples/, each run by bash in the pseudo-terminal
 // as a user would run it, driven with keys, with what it printed and the
 // files it wrote checked. The scripts call tavlet by name: a wrapper first on

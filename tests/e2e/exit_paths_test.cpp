@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // How a run ends when it cannot end with an answer, as a script must be able
 // to tell: ended by a signal (128 + its number, the terminal restored, no
 // answer), no terminal to draw on, a closed standard input, and an answer

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The form, password form and mixed form as a script and its user meet
 // them: labels and fields at their positions, typing and moving between
 // fields and buttons, scrolling, clicks, a resize, and the answer of every

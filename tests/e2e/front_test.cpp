@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The command line as a script meets it: help, version, usage errors,
 // --file, --args, --, TAVLETOPTS, what --clear leaves and the trace file.
 #include "harness.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The file and directory selectors in a directory tree made for each test:
 // the two lists over the path line, selections that follow the typed name,
 // completion, picking entries with keys and clicks, the directory selector

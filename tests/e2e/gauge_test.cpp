@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The gauge fed by a script through standard input, and the mixed gauge
 // drawn once: what they look like, how the piped lines move the bar and
 // change the text, and that both end with status 0, no answer and a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // Starting the child on a pty, pumping its output, waits and input.
 #include "run_state.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // End-to-end harness: runs a program (normally the real tavlet binary) in a
 // pseudo-terminal that is its controlling terminal, feeds everything it writes
 // to the terminal into libvterm, and lets a test type keys, click, resize,

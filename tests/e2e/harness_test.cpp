@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // Tests of the end-to-end harness itself, against programs whose terminal
 // output is known exactly: sh with printf, and the probe program.
 #include "harness.h"

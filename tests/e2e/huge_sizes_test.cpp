@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // Sizes far beyond any screen, given on purpose or by mistake: every box
 // still opens within the screen, answers keys and ends with OK. The
 // sanitizer build checks that no size arithmetic overflows on the way.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The input and password boxes as a user and a script meet them: the box
 // and its entry field, typing and the editing keys, hidden passwords, the
 // buttons' exit codes, clicks, a resize while editing, and the answer on

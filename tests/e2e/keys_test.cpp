@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The key reader as a user meets it in any box: mouse clicks on buttons and
 // beside them, and the global keys ^L, ^V and ^T.
 #include "harness.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // Boxes at sizes a script meets on real work: answers of 1e5 words and of a
 // 10 MiB file come back byte for byte, and boxes fed a flood of lines show
 // its end without holding the producer back. (How fast they are is measured

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // What every list box (menu, input menu, checklist, radio list, build list,
 // tree view) does alike, one table of boxes run through the same cases: the
 // item help under the box, a key bound to the Help button, the trace of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The menu and the input menu as a script and its user meet them: the
 // list on the screen, the keys and clicks that move through it, the answer
 // on stderr and the exit status.

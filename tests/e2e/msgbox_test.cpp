@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // Message, info and yes/no boxes as a user and a script meet them: what
 // the box looks like, the keys that end it and the exit status.
 #include "harness.h"

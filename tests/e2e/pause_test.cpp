@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The pause box: a countdown over OK and Cancel that ends by itself with OK.
 #include "harness.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The print options and the screen size, and a run with no terminal at all.
 #include "harness.h"
 

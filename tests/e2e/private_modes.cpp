@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // A pass over the program's output before libvterm sees it.
 //
 // libvterm 0.1 acts only on the first mode of "CSI ? a ; b h", while an xterm

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // A small program the harness's own tests run in place of tavlet, so they
 // control exactly what reaches the terminal.
 //

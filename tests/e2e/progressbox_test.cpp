@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The progress, program and command boxes as a script and its user meet
 // them: lines arriving through a pipe or from a command, the area that
 // scrolls, the OK wait, the exit status and the terminal left as it was.

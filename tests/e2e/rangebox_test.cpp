@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The range box: a number picked on a slider, answered whatever button
 // ends the box.
 #include "harness.h"

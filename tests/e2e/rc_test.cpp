@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The run-time configuration file as a user meets it: colours and switches
 // on the screen, bindkey lines changing what keys do, errors that stop the
 // run before anything is drawn, and --create-rc writing it out.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // Judging whether the terminal was left as it was found: termios flags named
 // one by one, and the terminal modes a program can leave switched on.
 #include "run_state.h"

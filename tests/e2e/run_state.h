@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // Internals shared by the harness's source files.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The emulated terminal: libvterm set-up and everything a test reads off it.
 #include "run_state.h"
 

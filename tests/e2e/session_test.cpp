@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The terminal session as a script meets it: the alternate-screen rule and
 // --keep-tite, a terminal type curses does not know, and the terminal left
 // as it was found.

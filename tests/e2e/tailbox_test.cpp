@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The tail box and the background tail box as a script and its user meet
 // them: the end of a file, following it as it grows or shrinks, sideways
 // scrolling, the exit codes, a background box behind the next box of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The text box and the help-file box as a user and a script meet them: the
 // page, the percentage, paging, sideways scrolling, search, the exit codes,
 // fatal errors, and --hfile from another box.

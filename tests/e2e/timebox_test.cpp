@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The time box as a script meets it: three two-digit fields, the keys that
 // set them, the answer's format and the exit status. Every run names its
 // time, so none depends on the clock.

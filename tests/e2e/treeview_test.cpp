@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The tree view as a script and its user meet it: the tree lines and the
 // selection mark on the screen, the keys and clicks that move and select,
 // the answer on stderr and the exit status.

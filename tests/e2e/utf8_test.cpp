@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // Text in a UTF-8 locale across the box families: the child runs in
 // C.UTF-8 and the emulator decodes UTF-8. Wide characters take two cells,
 // accents stay on their letters, a byte that is no UTF-8 shows as one "?"

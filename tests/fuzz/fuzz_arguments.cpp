@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The argument splitter on its own, and the driver's expansion of a --file
 // file holding the input (which may name itself as a further --file).
 #include <cstdlib>

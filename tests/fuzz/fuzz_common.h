@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // Shared pieces of the fuzz targets: fatal errors that return to the
 // target, settings reset to what a run starts with, and scratch files.
 #pragma once

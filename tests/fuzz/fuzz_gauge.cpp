@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The gauge's input protocol: numbers, "XXX" blocks and text lines read
 // from a stream, each repainting a gauge on a curses screen whose output
 // is thrown away. The first bytes choose the text options and the size.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The common-option pass over an argument vector: the input's NUL-separated
 // words follow the program name. The pass is run again after each word
 // that ends it, so that every option in the input is reached.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The run-time configuration file reader, bindkey lines included, on a
 // file holding the input; then the file written back from what was read.
 #include <cstdlib>

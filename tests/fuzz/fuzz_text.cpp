@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // Text measurement, wrapping and clean-up. The first bytes choose the
 // whitespace and colour options and the sizes; the rest is the text.
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The text box's file reader driven as the box drives it: pages, line
 // scrolls, first and last page, searches both ways, and the file shrinking
 // while it is shown. The first bytes are the options and the keys; the

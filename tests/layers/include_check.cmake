@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-only
 cmake_minimum_required(VERSION 3.20)
 # Compiles one #include of a header from each layer with one layer's include
 # path and definitions: it must compile for the ALLOWED layers and fail with

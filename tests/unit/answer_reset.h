@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // A fixture base for the tests of a box's answer: default settings (as
 // settings_reset gives them) and an empty answer buffer, freed afterwards
 // when the code under test replaced it.

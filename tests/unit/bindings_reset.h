@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // A fixture base for binding and configuration-file tests: empty binding
 // list, zeroed settings and the compiled-in colours for each test, and the
 // process-wide records put back afterwards.

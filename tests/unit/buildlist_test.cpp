@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The build list's two columns: which items each holds and in what order,
 // where the highlight goes when an item moves, the nearest item of a
 // column, which item a column shows first, the order of the items after a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // Date arithmetic of the calendar: month lengths, ISO weeks, where the grid
 // starts and the week numbers down its side, and the week start setting.
 #include <gtest/gtest.h>

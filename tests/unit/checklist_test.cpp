@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The checklist's and radio list's own rules: reading the item words, the
 // marks, where the columns go, and the answer text for each way the box
 // can end.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // Commands run through tvl_popen: what they write arrives, and closing the
 // stream collects the child, so no zombie is left behind.
 #include "boxes/command_pipe.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // A real curses session for drawing tests: a known terminal type, output
 // thrown away, and the terminal description's own size (24 x 80). Also
 // resets the settings records and the colour table around each test.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The edit box's line list: splitting a file's text, the growth rule, the
 // vertical scroll, the cursor offset of a screen column, and splitting and
 // joining lines.

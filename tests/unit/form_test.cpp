@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The form's own rules: reading the field words, the buffers and shown
 // lengths of the fields, the moves between fields and pages, where a click
 // lands, and the answer for each way the box can end.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The selectors' pure pieces: splitting a path, deciding when to read the
 // directory again, best matches, sorting, completion and directory reading.
 #include <gtest/gtest.h>

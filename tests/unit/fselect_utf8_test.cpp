@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The file selector's best match and completion in a UTF-8 locale compare
 // whole characters: a common start never ends inside a character.
 #include <gtest/gtest.h>

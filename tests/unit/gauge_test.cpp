@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The gauge's input protocol run on in-memory streams (a gauge without a
 // window draws nothing), its number test and bar arithmetic, and the mixed
 // gauge's status words and item bars.

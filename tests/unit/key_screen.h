@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // A curses session whose keyboard is a pipe the test types into, for tests
 // of the key reader: a known terminal type, output thrown away, settings
 // records reset around each test.

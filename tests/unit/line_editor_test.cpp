@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The line editor: what each key does to the string and its cursor, the
 // field limit, the sideways scroll, and what a field looks like drawn.
 #include <gtest/gtest.h>

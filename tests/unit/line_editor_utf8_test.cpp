@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The line editor in a UTF-8 locale: characters go in as their UTF-8 bytes,
 // moves and deletions take whole characters, the limit counts bytes and
 // refuses a character that would cross it, and the sideways scroll never

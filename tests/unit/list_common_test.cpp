@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The list boxes' shared arithmetic: which rows are shown after each move,
 // the shortcuts, and the tag and text columns.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The unit tests' entry: the program's hooks between its layers are set as
 // the program sets them at start-up, then every test runs.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The range box's arithmetic: the slider's scale, how much of it a value
 // fills, and typing over one digit of the number.
 #include "boxes/rangebox.h"

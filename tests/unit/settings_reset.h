@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // A fixture base that gives each test default settings and puts the
 // process-wide records back afterwards.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The tail box's file reader: where the last lines start, across block
 // boundaries and in files over 2 GiB, and the display lines read from there.
 #include <gtest/gtest.h>

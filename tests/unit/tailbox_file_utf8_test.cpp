@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The tail box's display lines in a UTF-8 locale: tab stops and the left
 // column are counted in display columns, and characters stay whole.
 #include <gtest/gtest.h>

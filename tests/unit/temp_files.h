@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // Files made for one test in a directory of its own, removed with all it
 // holds (also what the code under test wrote there). The same shape as the
 // end-to-end harness's Files.

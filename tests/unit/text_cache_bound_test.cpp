@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The text-measure cache stays bounded however many texts a run measures:
 // the least recently used tables go first, and layout passes over a list's
 // items keep nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // Printing on a real curses screen: escapes, the readability rule, limits,
 // wrapped and paged prompts, and the list helpers' labels.
 #include <gtest/gtest.h>

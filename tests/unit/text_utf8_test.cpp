@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The measurement tables in a UTF-8 locale: characters are UTF-8 sequences
 // with their zero-width marks, columns are display columns, and a byte that
 // is no UTF-8 is one character of one column.

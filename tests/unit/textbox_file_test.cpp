@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The text box's file reader: lines across blocks, stepping back, tab
 // expansion, searching, the visible part of a line, and files over 4 GiB.
 #include <gtest/gtest.h>

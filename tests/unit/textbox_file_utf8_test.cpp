@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The text box's line limit in a UTF-8 locale: a line cut at the limit
 // ends before the character the cut would split.
 #include <gtest/gtest.h>

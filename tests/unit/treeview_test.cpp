@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // The tree view's own rules: reading the item words and depths, where the
 // mark and the tree go, and the answer text for each way the box can end.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // What user space does to a device: bring it up, set carrier and address,
 // read statistics and time-stamping capabilities.
 #include "state.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // Link kinds and the netlink new-link and delete-link requests.
 #include "state.h"
 

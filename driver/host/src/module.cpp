@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // Module loading: parameters, module information and the entry points.
 #include "state.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // Device allocation and registration, naming, carrier and statistics.
 #include "state.h"
 

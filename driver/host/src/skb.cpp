@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // Packets, the transmit path, CPUs and random bytes.
 #include "state.h"
 

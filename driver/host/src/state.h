@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 // Process-wide state of the kernel stand-in, shared by its source files.
 #pragma once
 

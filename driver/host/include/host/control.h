@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 /*
  * Controls of the kernel stand-in: load and unload the module, make and
  * delete links as a netlink request would, drive devices as user space

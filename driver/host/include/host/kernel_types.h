@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 /* Basic kernel types and annotations for building kernel code in a process. */
 #ifndef HOST_KERNEL_TYPES_H
 #define HOST_KERNEL_TYPES_H

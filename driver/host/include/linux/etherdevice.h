@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 /* Ethernet device helpers. */
 #ifndef HOST_LINUX_ETHERDEVICE_H
 #define HOST_LINUX_ETHERDEVICE_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 /*
  * Module entry points and information.  module_init() and module_exit()
  * define the two functions the loader in host/control.h calls.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 /*
  * Module parameters.  Each module_param() registers a descriptor when the
  * process starts; the loader in host/control.h restores the defaults and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 /*
  * Device feature bits as numbered by the 6.18 kernel.  Only the features the
  * module and the core stand-in use are named.  Bit 35 is TCP segmentation

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 /*
  * The network device record with the members the module and the core
  * stand-in use, and the core's device services this header declares in

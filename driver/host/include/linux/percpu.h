@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 /*
  * Per-CPU data: HOST_NR_CPUS copies, one cache-line-padded slot each.  The
  * CPU a thread stands for is set with host_set_this_cpu().

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 /* The routing-netlink lock and the link attributes the module reads. */
 #ifndef HOST_LINUX_RTNETLINK_H
 #define HOST_LINUX_RTNETLINK_H

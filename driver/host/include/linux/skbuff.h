@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 /* Socket buffers: just the length and the shared-info transmit flags. */
 #ifndef HOST_LINUX_SKBUFF_H
 #define HOST_LINUX_SKBUFF_H

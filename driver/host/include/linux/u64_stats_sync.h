@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 /*
  * 64-bit statistics counters kept as two 32-bit words, as on a 32-bit CPU,
  * on every build: a writer section is bracketed by a sequence counter, and a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 /*
  * The per-device instance lock's helpers.  Newer kernels keep the
  * lock-class helper here and <linux/netdevice.h> no longer includes this

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 /* Netlink attributes: a 4-byte header (length, type) and the payload. */
 #ifndef HOST_NET_NETLINK_H
 #define HOST_NET_NETLINK_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-only
 /* Link kinds: the operations the netlink new-link path uses for a kind. */
 #ifndef HOST_NET_RTNETLINK_H
 #define HOST_NET_RTNETLINK_H
