@@ -47,6 +47,10 @@ constexpr int history_lines = 1024;
 // While lines keep coming the area is brought up to date at least this
 // often; otherwise when no further whole line is waiting.
 constexpr int repaint_ms = 50;
+// While the input is quiet the box looks for a resize this often: a resize
+// that comes just before the wait for input starts would else wait for the
+// next line to be seen.
+constexpr int quiet_look_ms = 100;
 
 // The newest lines, in slots reused round the ring.
 struct history_ring {
@@ -255,7 +259,7 @@ int show_input(progress_record &p, const char *title, const char *text) {
             // Nothing more of the line yet: draw what came, then wait.
             if (tvl_fd_reader_fill(&p.reader, fd, 0)) continue;
             bring_up_to_date();
-            tvl_fd_reader_fill(&p.reader, fd, -1);
+            tvl_fd_reader_fill(&p.reader, fd, quiet_look_ms);
             continue;
         }
         p.line[p.length] = '\0';
