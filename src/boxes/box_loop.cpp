@@ -14,6 +14,13 @@ bool tvl_box_read_key(WINDOW *window, int *button, tvl_box_key *key, tvl_box_res
     return tvl_box_take_result_key(button, key, ended, has_cancel);
 }
 
+bool tvl_box_press_key(WINDOW *window, int *button, tvl_box_key *key, tvl_box_result *ended, bool has_cancel) {
+    bool taken;
+    key->key = tvl_take_key(window, '\n', &key->fkey, &taken);
+    if (!taken) return tvl_box_read_key(window, button, key, ended, has_cancel);
+    return tvl_box_take_result_key(button, key, ended, has_cancel);
+}
+
 bool tvl_box_take_result_key(int *button, tvl_box_key *key, tvl_box_result *ended, bool has_cancel) {
     key->pressed = false;
     int code;

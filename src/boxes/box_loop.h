@@ -7,18 +7,22 @@
 
 #include <curses.h>
 
-// What a box's key handler says: keep reading keys, or end with an exit code.
+// What a box's key handler says: keep reading keys, or end with an exit code,
+// or press the focused button (chosen by its letter or a click): the loop
+// then hands the box an Enter, taken as if it had been read, as its next key.
 struct tvl_box_result {
     bool ended;
     int exit_code;
+    bool presses = false;
 };
 inline constexpr tvl_box_result tvl_box_running{false, 0};
+inline constexpr tvl_box_result tvl_box_presses{false, 0, true};
 constexpr tvl_box_result tvl_box_ends(int exit_code) { return {true, exit_code}; }
 
 // One key as the loop hands it to a box. `pressed` marks an Enter that
-// stands for a button chosen by a result key (its action or its letter): it
-// answers with that button, also under --no-ok, where Enter of its own
-// answers OK.
+// stands for a button chosen by a result key (its action or its letter) or
+// pressed by the box: it answers with that button, also under --no-ok,
+// where Enter of its own answers OK.
 struct tvl_box_key {
     int key;
     int fkey;
@@ -45,6 +49,10 @@ struct tvl_focus {
 // with its code, focuses that button in *button and comes back as its
 // press. has_cancel: whether the box's button row has a Cancel button.
 bool tvl_box_read_key(WINDOW *window, int *button, tvl_box_key *key, tvl_box_result *ended, bool has_cancel);
+// The same for the Enter of a button the box pressed: taken as a key read
+// from `window` (the last key, its trace line, the bindings), or, where the
+// bindings make Enter the help file key, the next key read after the help.
+bool tvl_box_press_key(WINDOW *window, int *button, tvl_box_key *key, tvl_box_result *ended, bool has_cancel);
 // The same for a key the box has read itself (one that polls, or reads
 // past an interrupt): key and fkey are set, the rest is done here.
 bool tvl_box_take_result_key(int *button, tvl_box_key *key, tvl_box_result *ended, bool has_cancel = true);
@@ -93,6 +101,7 @@ private:
 //   int *button_focus()            the focused button a result key may
 //                                  press; without it result keys end the box
 //   tvl_box_result on_key(const tvl_box_key &)
+//                                  (tvl_box_presses only with button_focus)
 //   void relayout()                after the resize step dropped the window;
 //                                  it may return a tvl_box_result instead,
 //                                  to end the box when the new layout fails
@@ -101,6 +110,11 @@ private:
 // bool has_cancel(), false for a box whose button row has no Cancel.
 template <typename Box>
 int tvl_box_loop(Box &box) {
+    // The box pressed its focused button: Enter is its next key, and the
+    // next key it is given (after a resize, the one after) stands for the
+    // press.
+    bool press = false;
+    bool pressed = false;
     for (;;) {
         if constexpr (requires { box.before_key(); }) box.before_key();
         WINDOW *reader = box.window();
@@ -111,7 +125,11 @@ int tvl_box_loop(Box &box) {
         if constexpr (requires { box.has_cancel(); }) has_cancel = box.has_cancel();
         tvl_box_key key;
         tvl_box_result result;
-        if (tvl_box_read_key(reader, button, &key, &result, has_cancel)) return result.exit_code;
+        const bool ended = press ? tvl_box_press_key(reader, button, &key, &result, has_cancel)
+                                 : tvl_box_read_key(reader, button, &key, &result, has_cancel);
+        if (ended) return result.exit_code;
+        pressed = pressed || press;
+        press = false;
         if (key.is_function(KEY_RESIZE)) {
             tvl_box_resize(box.window());
             if constexpr (requires { box.relayout().ended; }) {
@@ -122,7 +140,10 @@ int tvl_box_loop(Box &box) {
             }
             continue;
         }
+        if (pressed) key.pressed = true;
+        pressed = false;
         result = box.on_key(key);
         if (result.ended) return result.exit_code;
+        press = result.presses;
     }
 }

@@ -246,22 +246,21 @@ struct buildlist_run {
     }
 
     // An item's hot key, a button's letter (with --visit-items and a button
-    // focused: pressed by the Enter pushed back), or a digit for a shown row.
-    void on_character(int key) {
+    // focused: the loop presses it), or a digit for a shown row.
+    tvl_box_result on_character(int key) {
         if (box.button < 0 || !tavlet_state.visit_items) {
             const int found = hotkey_item(box, tvl_last_key());
             if (found >= 0) {
                 tvl_reset_last_key();
                 highlight(&box, found);
-                return;
+                return tvl_box_running;
             }
         } else {
             const int chosen = tvl_char_to_button(box.labels);
             if (chosen >= 0) {
                 box.button = chosen;
                 tvl_buildlist_draw_buttons(box);
-                ungetch('\n');
-                return;
+                return tvl_box_presses;
             }
         }
         const int found = digit_item(box, key);
@@ -269,6 +268,7 @@ struct buildlist_run {
             highlight(&box, found);
         else
             beep();
+        return tvl_box_running;
     }
 
     // Tab and back-tab step through the buttons and, with --visit-items,
@@ -298,10 +298,7 @@ struct buildlist_run {
         int key = in.key;
         tvl_box_result result = tvl_box_running;
         if (in.fkey != 0 && on_click(&key, &result)) return result;
-        if (in.fkey == 0) {
-            on_character(key);
-            return tvl_box_running;
-        }
+        if (in.fkey == 0) return on_character(key);
         switch (key) {
         case TVLK_TOGGLE:
             move_current(&box);

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-only
 #include "boxes/mark_list.h"
 
-#include <utility>
-
 #include "base/exit.h"
 #include "base/settings.h"
 #include "boxes/box_loop.h"
@@ -44,26 +42,23 @@ bool take_click(const tvl_mark_list_hooks &hooks, const tvl_mark_list &list, tvl
 }
 
 // A plain character: an item's hot key, a button's (with --visit-items and
-// a button focused: *pressed marks the Enter pushed back as its press), or a
-// digit for a shown row.
-void take_character(const tvl_mark_list_hooks &hooks, const tvl_mark_list &list, tvl_list_view *view, int key,
-                    int *button, bool *pressed) {
+// a button focused: the loop presses it), or a digit for a shown row.
+tvl_box_result take_character(const tvl_mark_list_hooks &hooks, const tvl_mark_list &list, tvl_list_view *view,
+                              int key, int *button) {
     if (*button < 0 || !tavlet_state.visit_items) {
         const int found = tvl_list_hotkey_index(list.items, list.item_no, tvl_list_current(*view), tvl_last_key(),
                                                 list.hot_keys_in_texts);
         if (found >= 0) {
             tvl_reset_last_key();
             hooks.move_to(view, found - view->scroll_top);
-            return;
+            return tvl_box_running;
         }
     } else {
         const int chosen = tvl_char_to_button(list.labels);
         if (chosen >= 0) {
             *button = chosen;
             hooks.draw_buttons(*button);
-            ungetch('\n');
-            *pressed = true;
-            return;
+            return tvl_box_presses;
         }
     }
     const int row = tvl_list_digit_row(key, view->max_choice);
@@ -71,6 +66,7 @@ void take_character(const tvl_mark_list_hooks &hooks, const tvl_mark_list &list,
         hooks.move_to(view, row);
     else
         beep();
+    return tvl_box_running;
 }
 
 // The state of the loop: the box's hooks and list, and its view and button.
@@ -79,9 +75,6 @@ struct mark_list_box {
     const tvl_mark_list &list;
     tvl_list_view *view;
     int *button;
-    // A button pressed by its letter comes back as Enter; that Enter answers
-    // with the button, also under --no-ok, where Enter of its own answers OK.
-    bool pressed = false;
 
     WINDOW *window() const { return hooks.box(); }
     int *button_focus() { return button; }
@@ -94,7 +87,6 @@ struct mark_list_box {
     void relayout() { hooks.lay_out_again(tvl_list_current(*view), *button, view); }
 
     tvl_box_result on_key(const tvl_box_key &in) {
-        const bool press = std::exchange(pressed, false) || in.pressed;
         int key = in.key;
         tvl_box_result result = tvl_box_running;
         if (in.fkey != 0 && take_click(hooks, list, view, &key, &result)) return result;
@@ -102,10 +94,7 @@ struct mark_list_box {
             hooks.toggle(*view);
             return tvl_box_running;
         }
-        if (in.fkey == 0) {
-            take_character(hooks, list, view, key, button, &pressed);
-            return tvl_box_running;
-        }
+        if (in.fkey == 0) return take_character(hooks, list, view, key, button);
         tvl_list_step step;
         if (tvl_list_action_step(tvl_check_moves, key, &step)) {
             int row;
@@ -120,7 +109,7 @@ struct mark_list_box {
             hooks.draw_buttons(*button);
             return tvl_box_running;
         case TVLK_ENTER:
-            if (tavlet_vars.no_ok && !press) return tvl_box_ends(TVL_OK);
+            if (tavlet_vars.no_ok && !in.pressed) return tvl_box_ends(TVL_OK);
             [[fallthrough]];
         case TVLK_LEAVE:
             // No button answering to the focus ends the box with ERROR.

@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <curses.h>
-#include <utility>
 
 #include "base/exit.h"
 #include "base/result.h"
@@ -57,13 +56,11 @@ void move_to(const tvl_menu_layout &layout, tvl_list_view *view, int row) {
     if (tvl_list_move(view, row)) tvl_menu_draw_page(layout, *view);
 }
 
-// Focuses button b and lets the next read press it; *pressed marks that
-// Enter as a press of the button.
-void press_button(const tvl_menu_layout &layout, const char **labels, int *button, int b, bool *pressed) {
+// Focuses button b and has the loop press it.
+tvl_box_result press_button(const tvl_menu_layout &layout, const char **labels, int *button, int b) {
     *button = b;
     draw_buttons(layout, labels, b);
-    ungetch('\n');
-    *pressed = true;
+    return tvl_box_presses;
 }
 
 // The answer of a box ended by a button (or by Enter under --no-ok).
@@ -162,10 +159,6 @@ struct menu_box {
     int button;
     tvl_list_view view{};
     tvl_menu_layout layout = tvl_menu_lay_out(request, tvl_default_index(request.items), button, &view);
-    // A button pressed by a click, by its letter or by a key bound to its
-    // action comes back as Enter; that Enter answers with the button, also
-    // under --no-ok, where Enter of its own picks the item.
-    bool pressed = false;
 
     WINDOW *window() const { return layout.box; }
     int *button_focus() { return &button; }
@@ -191,28 +184,27 @@ struct menu_box {
 
     // An item's hot key, a button's letter (with --visit-items and a button
     // focused), or a digit for a shown row.
-    void on_character(int key) {
+    tvl_box_result on_character(int key) {
         if (button < 0 || !tavlet_state.visit_items) {
             const int found = tvl_list_hotkey_index(request.items, request.item_no, tvl_list_current(view),
                                                     tvl_last_key(), tavlet_vars.no_tags);
             if (found >= 0) {
                 tvl_reset_last_key();
                 move_to(layout, &view, found - view.scroll_top);
-                return;
+                return tvl_box_running;
             }
         } else {
             const int chosen = tvl_char_to_button(request.labels);
-            if (chosen >= 0) {
-                press_button(layout, request.labels, &button, chosen, &pressed);
-                return;
-            }
+            if (chosen >= 0) return press_button(layout, request.labels, &button, chosen);
         }
         const int row = tvl_list_digit_row(key, view.max_choice);
         if (row >= 0) move_to(layout, &view, row);
+        return tvl_box_running;
     }
 
-    // A click on a row or a button. False for other keys.
-    bool on_click(int key) {
+    // A click on a row or a button, with what it does in *result. False for
+    // other keys.
+    bool on_click(int key, tvl_box_result *result) {
         if (key >= TVL_LIST_ROW_CLICK) {
             int row = key - TVL_LIST_ROW_CLICK;
             if (request.input_menu) row /= 3;
@@ -225,7 +217,7 @@ struct menu_box {
         if (key >= TVL_MOUSE_BASE) {
             const int clicked = key - TVL_MOUSE_BASE;
             if (tvl_ok_buttoncode(clicked) >= 0)
-                press_button(layout, request.labels, &button, clicked, &pressed);
+                *result = press_button(layout, request.labels, &button, clicked);
             else
                 flash();
             return true;
@@ -234,7 +226,8 @@ struct menu_box {
     }
 
     // Enter, Space or Leave: the focused button answers, or under --no-ok
-    // the item is picked; Extra on the input menu renames the item.
+    // the item is picked (not for an Enter that stands for a pressed
+    // button); Extra on the input menu renames the item.
     tvl_box_result choose(int key, bool press) {
         const bool pick = key != TVLK_LEAVE && tavlet_vars.no_ok && !press;
         int code = pick ? TVL_OK : tvl_ok_buttoncode(button);
@@ -249,13 +242,10 @@ struct menu_box {
     }
 
     tvl_box_result on_key(const tvl_box_key &in) {
-        const bool press = std::exchange(pressed, false) || in.pressed;
-        if (in.fkey == 0) {
-            on_character(in.key);
-            return tvl_box_running;
-        }
+        if (in.fkey == 0) return on_character(in.key);
         const int key = arrow_click_action(in.key);
-        if (on_click(key)) return tvl_box_running;
+        tvl_box_result result = tvl_box_running;
+        if (on_click(key, &result)) return result;
         tvl_list_step step;
         if (tvl_list_action_step(menu_moves, key, &step)) {
             int row;
@@ -272,7 +262,7 @@ struct menu_box {
         case TVLK_ENTER:
         case TVLK_TOGGLE:
         case TVLK_LEAVE:
-            return choose(key, press);
+            return choose(key, in.pressed);
         default:
             flash();
             return tvl_box_running;

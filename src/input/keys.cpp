@@ -417,6 +417,18 @@ int tvl_getc(WINDOW *window, int *fkey) {
     }
 }
 
+int tvl_take_key(WINDOW *window, int key, int *fkey, bool *taken) {
+    last_key = key;
+    *fkey = 0;
+    const int result = tvl_map_key(window, key, fkey);
+    tvl_trace_chr(result, *fkey);
+    // Of the reader's own keys only the help file can come of a bound key
+    // handed over by a box: the others are characters or need a Tab.
+    *taken = result != TVLK_HELPFILE;
+    if (!*taken) show_help_file(window);
+    return result;
+}
+
 int tvl_last_key() { return last_key; }
 
 void tvl_reset_last_key() { last_key = -1; }

@@ -20,6 +20,14 @@ int tvl_getc(WINDOW *window, int *fkey);
 // the --timeout in milliseconds when that applied, else 0.
 int tvl_set_read_timeout(WINDOW *window, bool polling);
 
+// A key a box hands itself rather than reads (the Enter of a button it
+// presses), taken as tvl_getc takes a key it reads from `window`: recorded
+// as the last key, mapped by the bindings and traced. Returns the mapped
+// key, with *fkey as tvl_getc sets it. False in *taken when the bindings
+// made it the help file key: the help file was shown, as for a read key,
+// and the box reads its next key instead.
+int tvl_take_key(WINDOW *window, int key, int *fkey, bool *taken);
+
 // The raw key last read (-1 before any).
 int tvl_last_key();
 void tvl_reset_last_key();

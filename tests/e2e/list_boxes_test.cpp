@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-only
 // What every list box (menu, input menu, checklist, radio list, build list,
 // tree view) does alike, one table of boxes run through the same cases: the
-// item help under the box, a key bound to the Help button, the trace of the
-// box's arguments, and sizes a script may pass by mistake.
+// item help under the box, a key bound to the Help button, a button pressed
+// by its letter, the trace of the box's arguments, and sizes a script may
+// pass by mistake.
 #include "harness.h"
 
 #include <ostream>
@@ -37,6 +38,10 @@ struct ListBox {
     // Sizes a script may pass by mistake, for one/First (on) and two/Second:
     std::vector<Key> size_keys = {};              // end the box
     std::string size_answer = {};
+    // With --visit-items, the keys that put the focus on OK, and the answer
+    // of OK under --last-key:
+    std::vector<Key> to_buttons = {key::tab};
+    std::string press_answer = {};
     bool help = true;    // the cases of the Help button apply
     // The bound key also under --no-ok; not the build list's, which answers
     // as OK there (yet to be settled).
@@ -64,27 +69,28 @@ const ListBox boxes[] = {
     {.option = "--menu", .marks = Marks::none, .bindings = "menubox", .to_second = key::down,
      .trace_keys = {key::down, key::enter}, .trace_answer = "b",
      .trace_lines = {"# menubox args:\n", "#       llength = 2\n", "#        rename = 0\n", "#       current = 1\n"},
-     .size_keys = {key::ctrl('d')}, .size_answer = "one"},
+     .size_keys = {key::ctrl('d')}, .size_answer = "one", .press_answer = "one 10"},
     {.option = "--inputmenu", .marks = Marks::none, .bindings = "menubox", .to_second = key::down,
-     .size_keys = {key::ctrl('d')}, .size_answer = "one", .help = false, .traced = false},
+     .size_keys = {key::ctrl('d')}, .size_answer = "one", .press_answer = "one 10", .help = false,
+     .traced = false},
     {.option = "--checklist", .marks = Marks::state, .bindings = "checklist", .to_second = key::down,
      .trace_keys = {key::enter}, .trace_answer = "b",
      .trace_lines = {"# checklist args:\n", "#       llength = 2\n", "#        states = <NULL>\n", "#          flag = 1\n"},
-     .size_keys = {space, key::end, space, key::ctrl('d')}, .size_answer = "two"},
+     .size_keys = {space, key::end, space, key::ctrl('d')}, .size_answer = "two", .press_answer = "one 10"},
     {.option = "--radiolist", .marks = Marks::state, .bindings = "radiolist", .to_second = key::down,
      .trace_keys = {key::enter}, .trace_answer = "b",
      .trace_lines = {"# radiolist args:\n", "#       llength = 2\n", "#        states = <NULL>\n", "#          flag = 0\n"},
-     .size_keys = {space, key::end, space, key::ctrl('d')}, .size_answer = "two"},
+     .size_keys = {space, key::end, space, key::ctrl('d')}, .size_answer = "two", .press_answer = "one 10"},
     // The item "two" is on, in the other column.
     {.option = "--buildlist", .marks = Marks::state, .bindings = "buildlist", .to_second = key::text("$"),
      .trace_options = {"--reorder"}, .trace_keys = {space, key::enter}, .trace_answer = "b a",
      .trace_lines = {"# buildlist args:\n", "#       llength = 2\n", "#         order = 1\n", "# cur_item 0, new_choice:0\n"},
      .size_keys = {space, key::text("$"), key::end, key::page_down, key::ctrl('d')}, .size_answer = "one two",
-     .bound_under_no_ok = false},
+     .to_buttons = {key::tab, key::tab}, .press_answer = "two 10 ", .bound_under_no_ok = false},
     {.option = "--treeview", .marks = Marks::state_and_depth, .bindings = "treeview", .to_second = key::down,
      .trace_keys = {key::enter}, .trace_answer = "b",
      .trace_lines = {"# treeview args:\n", "#       llength = 2\n", "#          flag = 0\n"},
-     .size_keys = {space, key::end, space, key::ctrl('d')}, .size_answer = "two"},
+     .size_keys = {space, key::end, space, key::ctrl('d')}, .size_answer = "two", .press_answer = "one 10 "},
 };
 
 std::vector<ListBox> boxes_where(bool ListBox::*applies) {
@@ -104,6 +110,7 @@ std::string name_of(const testing::TestParamInfo<ListBox>& info) {
 class ListBoxHelp : public testing::TestWithParam<ListBox> {};
 class ListBoxTrace : public testing::TestWithParam<ListBox> {};
 class ListBoxSizes : public testing::TestWithParam<ListBox> {};
+class ListBoxPress : public testing::TestWithParam<ListBox> {};
 
 // The two items "one" and "two" (with their help texts under --item-help)
 // as the box takes them; "two" is the one started on in the build list, so
@@ -155,6 +162,45 @@ TEST_P(ListBoxHelp, KeyBoundToAButtonPressesIt) {
     }
 }
 
+// With --visit-items and a button focused, a button's letter presses that
+// button as Enter does: the trace shows the letter read and then Enter, and
+// Enter is the last key --last-key adds to the answer.
+TEST_P(ListBoxPress, AButtonsLetterPressesItAsEnter) {
+    const ListBox& box = GetParam();
+    struct Case {
+        const char* letter;
+        int status;
+        std::string answer;
+        const char* letter_line;
+    };
+    const Case cases[] = {
+        {"o", 0, box.press_answer, "chr o (ch=0x6f, fkey=0)\n"},
+        {"c", 1, "", "chr c (ch=0x63, fkey=0)\n"},
+    };
+    for (const Case& c : cases) {
+        Files files;
+        const std::string trace = files.path("trace");
+        Process run = start(help_args(box, {"--trace", trace, "--visit-items", "--last-key"}, false), on_terminal());
+        ASSERT_TRUE(drawn(run, "Cancel"));
+        for (const Key& k : box.to_buttons) run.send_key(k);
+        run.send_key(key::text(c.letter));
+        ExitResult result = finish(run);
+        EXPECT_EQ(result.status, c.status) << c.letter;
+        EXPECT_EQ(result.stderr_text, c.answer) << c.letter;
+        const std::string text = Files::read(trace);
+        const size_t letter = text.find(c.letter_line);
+        ASSERT_NE(letter, std::string::npos) << c.letter << "\n" << text;
+        // The next key is Enter, and no key is read after it.
+        const std::string enter = "chr TVLK_ENTER (ch=0x21d, fkey=541)\n";
+        const size_t next = text.find("chr ", letter + 1);
+        EXPECT_EQ(text.compare(next, enter.size(), enter), 0) << c.letter << "\n" << text;
+        EXPECT_EQ(text.find("chr ", next + 1), std::string::npos) << c.letter << "\n" << text;
+        if (c.status == 0) {
+            EXPECT_NE(text.find("# tvl_add_last_key(10)\n"), std::string::npos) << text;
+        }
+    }
+}
+
 // The trace names the box and its arguments.
 TEST_P(ListBoxTrace, NamesTheBoxAndItsArguments) {
     const ListBox& box = GetParam();
@@ -198,6 +244,7 @@ TEST_P(ListBoxSizes, OutOfRangeSizesNeverCrash) {
 INSTANTIATE_TEST_SUITE_P(Boxes, ListBoxHelp, testing::ValuesIn(boxes_where(&ListBox::help)), name_of);
 INSTANTIATE_TEST_SUITE_P(Boxes, ListBoxTrace, testing::ValuesIn(boxes_where(&ListBox::traced)), name_of);
 INSTANTIATE_TEST_SUITE_P(Boxes, ListBoxSizes, testing::ValuesIn(boxes), name_of);
+INSTANTIATE_TEST_SUITE_P(Boxes, ListBoxPress, testing::ValuesIn(boxes), name_of);
 
 }  // namespace
 }  // namespace tavlet::e2e
