@@ -10,21 +10,11 @@
 
 #include "boxes/fselect.h"
 #include "screen/text.h"
+#include "utf8_locale.h"
 
 namespace {
 
-class FselectUtf8 : public testing::Test {
-protected:
-    void SetUp() override {
-        if (setlocale(LC_ALL, "C.UTF-8") == nullptr) GTEST_SKIP() << "no C.UTF-8 locale";
-        tvl_text_locale();
-        if (!tvl_text_utf8()) GTEST_SKIP() << "narrow curses build: text is single-byte";
-    }
-    void TearDown() override {
-        setlocale(LC_ALL, "C");
-        tvl_text_locale();
-    }
-};
+class FselectUtf8 : public in_utf8_locale<> {};
 
 struct names {
     tvl_flist list{};

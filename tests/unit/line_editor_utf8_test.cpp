@@ -14,20 +14,16 @@
 #include "input/actions.h"
 #include "input/line_editor.h"
 #include "screen/text.h"
+#include "utf8_locale.h"
 
 namespace {
 
-class LineEditorUtf8 : public ::testing::Test {
+class LineEditorUtf8 : public in_utf8_locale<> {
 protected:
     void SetUp() override {
-        if (setlocale(LC_ALL, "C.UTF-8") == nullptr) GTEST_SKIP() << "no C.UTF-8 locale";
-        tvl_text_locale();
-        if (!tvl_text_utf8()) GTEST_SKIP() << "narrow curses build: text is single-byte";
+        in_utf8_locale::SetUp();
+        if (IsSkipped()) return;
         ASSERT_TRUE(screen.started());
-    }
-    void TearDown() override {
-        setlocale(LC_ALL, "C");
-        tvl_text_locale();
     }
     curses_screen screen{"xterm"};  // for the bell
 };

@@ -11,22 +11,15 @@
 #include "boxes/tailbox_file.h"
 #include "screen/text.h"
 #include "settings_reset.h"
+#include "utf8_locale.h"
 
 namespace {
 
-class TailFileUtf8 : public settings_reset {
+class TailFileUtf8 : public in_utf8_locale<settings_reset> {
 protected:
-    void SetUp() override {
-        settings_reset::SetUp();
-        if (setlocale(LC_ALL, "C.UTF-8") == nullptr) GTEST_SKIP() << "no C.UTF-8 locale";
-        tvl_text_locale();
-        if (!tvl_text_utf8()) GTEST_SKIP() << "narrow curses build: text is single-byte";
-    }
     void TearDown() override {
         if (stream_ != nullptr) fclose(stream_);
-        setlocale(LC_ALL, "C");
-        tvl_text_locale();
-        settings_reset::TearDown();
+        in_utf8_locale::TearDown();
     }
     FILE *stream_ = nullptr;
 };

@@ -12,23 +12,11 @@
 #include "boxes/items.h"
 #include "screen/columns.h"
 #include "screen/text.h"
+#include "utf8_locale.h"
 
 namespace {
 
-class Utf8Text : public settings_reset {
-protected:
-    void SetUp() override {
-        settings_reset::SetUp();
-        if (setlocale(LC_ALL, "C.UTF-8") == nullptr) GTEST_SKIP() << "no C.UTF-8 locale";
-        tvl_text_locale();
-        if (!tvl_text_utf8()) GTEST_SKIP() << "narrow curses build: text is single-byte";
-    }
-    void TearDown() override {
-        setlocale(LC_ALL, "C");
-        tvl_text_locale();
-        settings_reset::TearDown();
-    }
-};
+class Utf8Text : public in_utf8_locale<settings_reset> {};
 
 std::vector<int> offsets_of(const std::string &text) {
     const int *table = tvl_char_offsets(text.c_str());

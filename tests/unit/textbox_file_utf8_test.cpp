@@ -10,13 +10,17 @@
 
 #include "boxes/textbox_file.h"
 #include "screen/text.h"
+#include "temp_files.h"
+#include "utf8_locale.h"
 
 namespace {
 
-TEST(TextFileUtf8, ALineCutAtTheLimitKeepsWholeCharacters) {
-    if (setlocale(LC_ALL, "C.UTF-8") == nullptr) GTEST_SKIP() << "no C.UTF-8 locale";
-    tvl_text_locale();
-    if (!tvl_text_utf8()) GTEST_SKIP() << "narrow curses build: text is single-byte";
+class TextFileUtf8 : public in_utf8_locale<> {
+protected:
+    temp_files files_;
+};
+
+TEST_F(TextFileUtf8, ALineCutAtTheLimitKeepsWholeCharacters) {
     struct cut_case {
         const char *what;
         int ascii;  // bytes before the wide characters
@@ -28,20 +32,13 @@ TEST(TextFileUtf8, ALineCutAtTheLimitKeepsWholeCharacters) {
     for (const auto &c : cases) {
         std::string contents(static_cast<size_t>(c.ascii), 'a');
         contents += "\xe6\x97\xa5\xe6\x9c\xac\nnext\n";
-        char name[] = "/tmp/tavlet-textbox-utf8-XXXXXX";
-        const int fd = mkstemp(name);
-        ASSERT_GE(fd, 0);
-        ASSERT_EQ(write(fd, contents.data(), contents.size()), static_cast<ssize_t>(contents.size()));
-        close(fd);
+        const std::string name = files_.write("text", contents);
         tvl_textbox_obj obj{};
-        tvl_text_open(&obj, name);
+        tvl_text_open(&obj, name.c_str());
         EXPECT_EQ(std::string(tvl_text_get_line(&obj)).size(), c.kept) << c.what;
         EXPECT_STREQ(tvl_text_get_line(&obj), "next") << c.what;
         tvl_text_close(&obj);
-        unlink(name);
     }
-    setlocale(LC_ALL, "C");
-    tvl_text_locale();
 }
 
 }  // namespace
