@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-only
 #include "base/argv_split.h"
 
+#include <array>
 #include <cstdlib>
 #include <cstring>
 
@@ -9,7 +10,18 @@
 
 namespace {
 
-bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+constexpr bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+
+// Bytes a word takes as they are, wherever they stand: no blank, quote,
+// backslash or end. A table, as the inside of words is nearly all of a
+// long text.
+constexpr auto plain_bytes = [] {
+    std::array<bool, 256> plain{};
+    for (int c = 1; c < 256; ++c)
+        plain[static_cast<std::size_t>(c)] = c != '"' && c != '\\' && !is_blank(static_cast<char>(c));
+    return plain;
+}();
+bool is_plain(char c) { return plain_bytes[static_cast<unsigned char>(c)]; }
 
 void trace_given(const char *text) {
     tvl_trace_msg("# tvl_string_to_argv:\n");
@@ -30,55 +42,55 @@ void trace_given(const char *text) {
 
 // One pass over text: counts words and, when `words` is given, writes them
 // in place. The splitting only ever shortens the text, so the write pass can
-// overwrite the bytes it has already read.
+// overwrite the bytes it has already read. The state stays in plain locals
+// (no lambdas holding references) so that the byte writes, which may alias
+// anything, do not make the compiler reload it at every byte.
 int split(char *text, char **words) {
     int count = 0;
     bool in_word = false;
     bool in_quotes = false;
     char *out = text;
-    auto start_word = [&] {
+    for (const char *p = text; *p != '\0'; ++p) {
+        const char c = *p;
+        char kept = c;  // the byte the word gets
+        if (c == '\\') {
+            const char next = p[1];
+            if (next == '\n') {
+                ++p;  // joined lines
+                continue;
+            }
+            if (next == '\0') continue;  // a trailing backslash is dropped
+            if (next == '"' || next == '\\') {
+                kept = next;
+                ++p;
+            }
+        } else if (c == '"' || (!in_quotes && is_blank(c))) {
+            if (c == '"') {
+                in_quotes = !in_quotes;
+                if (!in_word) {
+                    in_word = true;
+                    if (words) words[count] = out;
+                    ++count;
+                }
+            } else if (in_word) {
+                in_word = false;
+                if (words) *out++ = '\0';
+            }
+            continue;
+        }
         if (!in_word) {
             in_word = true;
             if (words) words[count] = out;
             ++count;
         }
-    };
-    auto end_word = [&] {
-        if (in_word) {
-            in_word = false;
-            if (words) *out++ = '\0';
+        if (!words) {
+            while (is_plain(p[1])) ++p;
+            continue;
         }
-    };
-    auto put = [&](char c) {
-        if (words) *out++ = c;
-    };
-    for (char *p = text; *p != '\0'; ++p) {
-        char c = *p;
-        if (c == '\\') {
-            char next = p[1];
-            if (next == '"' || next == '\\') {
-                start_word();
-                put(next);
-                ++p;
-            } else if (next == '\n') {
-                ++p;  // joined lines
-            } else if (next == '\0') {
-                // a trailing backslash is dropped
-            } else {
-                start_word();
-                put(c);
-            }
-        } else if (c == '"') {
-            start_word();
-            in_quotes = !in_quotes;
-        } else if (!in_quotes && is_blank(c)) {
-            end_word();
-        } else {
-            start_word();
-            put(c);
-        }
+        *out++ = kept;
+        while (is_plain(p[1])) *out++ = *++p;
     }
-    end_word();
+    if (in_word && words) *out = '\0';
     return count;
 }
 

@@ -142,6 +142,9 @@ char *read_word_file(const char *name) {
     return text;
 }
 
+// The first byte first: most words of a long command line are no option.
+bool is_word(const char *word, const char *name) { return word[0] == name[0] && strcmp(word, name) == 0; }
+
 // Registers the TAVLETOPTS option words and expands the command line:
 // "--" protects the next word, "--args" shows the words, "--file" inserts
 // a file's words.
@@ -156,14 +159,14 @@ void unescape_argv(arguments &args, char **env_words) {
     int i = 1;
     while (i < args.count()) {
         char *word = args.words[i];
-        if (strcmp(word, "--") == 0) {
+        if (is_word(word, "--")) {
             eat_argv(args, i, 1);
             ++i;  // the protected word is never examined
-        } else if (strcmp(word, "--args") == 0) {
+        } else if (is_word(word, "--args")) {
             fprintf(stderr, "Showing arguments at arg%d\n", i);
             for (int k = 0; k < args.count(); ++k) fprintf(stderr, " arg%d:%s\n", k, args.words[k]);
             eat_argv(args, i, 1);
-        } else if (strcmp(word, "--file") == 0) {
+        } else if (is_word(word, "--file")) {
             if (++files > limit) tvl_fatal("Too many --file options");
             if (i + 1 >= args.count()) tvl_fatal("No value given for --file");
             char *text = read_word_file(args.words[i + 1]);

@@ -214,7 +214,8 @@ int option_code(const char *word, int kinds) {
 void tvl_set_option_words(char **words) { option_words = words; }
 
 bool is_option(const char *word) {
-    if (word == nullptr) return false;
+    // Every option word starts with a dash: the list's scan is for those.
+    if (word == nullptr || word[0] != '-') return false;
     if (option_words != nullptr) {
         for (char **p = option_words; *p != nullptr; ++p)
             if (*p == word) return true;

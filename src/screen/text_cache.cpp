@@ -176,11 +176,6 @@ void drop_entry(table_kind kind, const char *text) {
     if (place != cache().end()) erase_entry(place);
 }
 
-// Column tables measured for layout only, kept for the next measure instead
-// of in the cache.
-int *scratch_table = nullptr;
-int scratch_capacity = 0;
-
 // The columns the "\\Z" escapes of a text take when --colors hides them.
 int escape_columns(const char *text) {
     if (!tavlet_vars.colors) return 0;
@@ -264,16 +259,19 @@ void tvl_forget_text(const char *text) {
 }
 
 int tvl_text_columns_uncached(const char *text) {
-    if (text == nullptr) text = "";
-    const int length = static_cast<int>(strlen(text));
-    if (scratch_capacity < length + 2) {
-        void *table = realloc(scratch_table, sizeof(int) * (static_cast<std::size_t>(length) + 2));
-        if (table == nullptr) out_of_memory();
-        scratch_table = static_cast<int *>(table);
-        scratch_capacity = length + 2;
-    }
-    const int chars = fill_table(table_kind::column_offsets, text, length, scratch_table, tvl_text_utf8());
-    return scratch_table[chars];
+    if (text == nullptr) return 0;
+    // Printable ASCII, what list items nearly always hold, is a column a
+    // byte; the walk steps character by character from the first other
+    // byte, and from the letter before it, which accents may follow.
+    const auto *at = reinterpret_cast<const unsigned char *>(text);
+    while (*at >= 0x20 && *at < 0x7f) ++at;
+    if (*at == '\0') return static_cast<int>(at - reinterpret_cast<const unsigned char *>(text));
+    int i = static_cast<int>(at - reinterpret_cast<const unsigned char *>(text));
+    if (i > 0) --i;
+    int column = i;
+    const bool utf8 = tvl_text_utf8();
+    while (text[i] != '\0') i += tvl_char_step(text + i, &column, utf8);
+    return column;
 }
 
 int tvl_visible_columns_uncached(const char *text) {
