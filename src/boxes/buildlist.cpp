@@ -324,7 +324,10 @@ struct buildlist_run {
             highlight(&box, page_item(box, key == TVLK_PAGE_NEXT));
             break;
         case TVLK_ENTER:
-            if (tavlet_vars.no_ok) return tvl_box_ends(TVL_OK);
+            // Under --no-ok Enter answers OK, but not an Enter that stands
+            // for a pressed button (a bound key, a button's letter): that
+            // button answers, as in the other list boxes.
+            if (tavlet_vars.no_ok && !in.pressed) return tvl_box_ends(TVL_OK);
             [[fallthrough]];
         case TVLK_LEAVE:
             // No button answering to the focus ends the box with ERROR.

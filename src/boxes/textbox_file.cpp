@@ -65,41 +65,14 @@ long next_column(char c, long column, int tab) {
     return column < tvl_text_max_line ? tvl_text_max_line : column + 1;
 }
 
-// Expanded length of raw bytes, columns counted from the block's start.
-long expanded_length(const char *raw, long count) {
-    const int tab = tab_length();
-    long length = 0;
+// The column of data[index], counted from the last newline before it, or
+// from the block's start when there is none, as the tabs before it expand.
+long column_at(const tvl_textbox_obj &obj, long index, int tab) {
+    long start = index;
+    while (start > 0 && obj.data[start - 1] != '\n') --start;
     long column = 0;
-    for (long i = 0; i < count; ++i) {
-        const long after = next_column(raw[i], column, tab);
-        length += raw[i] == '\t' ? after - column : 1;
-        column = after;
-    }
-    return length;
-}
-
-void store_expanded(tvl_textbox_obj *obj, const char *raw, long count) {
-    const long length = expanded_length(raw, count);
-    // The buffer is made even for an empty file, so that every reader
-    // finds a terminated block.
-    if (obj->first_alloc || length > obj->data_capacity) {
-        if (!obj->first_alloc) free(obj->data);
-        obj->data = xalloc(static_cast<size_t>(length) + 1);
-        obj->data_capacity = length;
-        obj->first_alloc = false;
-    }
-    const int tab = tab_length();
-    long out = 0;
-    long column = 0;
-    for (long i = 0; i < count; ++i) {
-        const long after = next_column(raw[i], column, tab);
-        if (raw[i] == '\t')
-            for (long k = column; k < after; ++k) obj->data[out++] = ' ';
-        else
-            obj->data[out++] = raw[i];
-        column = after;
-    }
-    obj->data_len = length;
+    for (long i = start; i < index; ++i) column = next_column(obj.data[i], column, tab);
+    return column;
 }
 
 // Fetches the block before the current one, half a block back, and puts the
@@ -116,11 +89,11 @@ bool previous_block(tvl_textbox_obj *obj) {
             tvl_trace_msg("# Lseek returned %lld, expected %lld\n", static_cast<long long>(reached),
                           static_cast<long long>(expected));
         tvl_text_read_block(obj);
-        obj->cursor = tvl_text_tabize(obj, tvl_text_half_block);
+        obj->cursor = tvl_text_half_block;
     } else {
         set_position(obj, 0);
         tvl_text_read_block(obj);
-        obj->cursor = tvl_text_tabize(obj, static_cast<long>(old_start));
+        obj->cursor = static_cast<long>(old_start);
     }
     // A file that shrank meanwhile holds less before the old start.
     if (obj->cursor > obj->data_len) obj->cursor = obj->data_len;
@@ -199,16 +172,14 @@ void tvl_text_read_block(tvl_textbox_obj *obj) {
     obj->block_bytes = count;
     // A short read may mean that the file shrank since it was opened.
     if (count < tvl_text_block_size) learn_shrink(obj);
-    if (tavlet_vars.tab_correct) {
-        store_expanded(obj, raw, count);
-    } else {
-        if (obj->first_alloc) {
-            obj->data = xalloc(tvl_text_block_size + 1);
-            obj->first_alloc = false;
-        }
-        memcpy(obj->data, raw, static_cast<size_t>(count));
-        obj->data_len = count;
+    // The block is kept as read, tabs and all: --tab-correct expands them
+    // as a line is read, so memory holds one block whatever the tab length.
+    if (obj->first_alloc) {
+        obj->data = xalloc(tvl_text_block_size + 1);
+        obj->first_alloc = false;
     }
+    memcpy(obj->data, raw, static_cast<size_t>(count));
+    obj->data_len = count;
     obj->data[obj->data_len] = '\0';
 }
 
@@ -228,6 +199,9 @@ long without_split_character(const char *line, long length) {
 
 const char *tvl_text_get_line(tvl_textbox_obj *obj) {
     obj->at_end = false;
+    const bool expand = tavlet_vars.tab_correct;
+    const int tab = tab_length();
+    long column = expand ? column_at(*obj, obj->cursor, tab) : 0;
     long length = 0;
     bool cut = false;
     long scanned = 0;  // bytes of the file this line has taken
@@ -245,6 +219,7 @@ const char *tvl_text_get_line(tvl_textbox_obj *obj) {
                 scanned += obj->data_len - obj->cursor;
                 tvl_text_read_block(obj);
                 obj->cursor = 0;
+                column = 0;
                 // Past the bound the rest shows as the next line, which
                 // starts in the block just read.
                 if (obj->block_bytes > 0 && scanned >= tvl_text_max_scan) break;
@@ -253,8 +228,21 @@ const char *tvl_text_get_line(tvl_textbox_obj *obj) {
             obj->at_end = true;
             break;
         }
-        if (length < tvl_text_max_line) obj->line_buf[length++] = c;
-        else cut = true;
+        // With --tab-correct a tab is the blanks up to its stop.
+        char shown = c;
+        long cells = 1;
+        if (expand) {
+            const long after = next_column(c, column, tab);
+            if (c == '\t') {
+                shown = ' ';
+                cells = after - column;
+            }
+            column = after;
+        }
+        for (long k = 0; k < cells; ++k) {
+            if (length < tvl_text_max_line) obj->line_buf[length++] = shown;
+            else cut = true;
+        }
         ++obj->cursor;
         ++scanned;
     }
@@ -301,33 +289,7 @@ void tvl_text_back_lines(tvl_textbox_obj *obj, long n) {
     }
 }
 
-long tvl_text_tabize(tvl_textbox_obj *obj, long count) {
-    if (!tavlet_vars.tab_correct) return count;
-    char raw[tvl_text_block_size];
-    if (count > tvl_text_block_size) count = tvl_text_block_size;
-    const ssize_t got = pread(obj->file_fd, raw, static_cast<size_t>(count), block_start(obj));
-    if (got < 0) tvl_fatal("Error reading file in tabize().");
-    return expanded_length(raw, got);
-}
-
-off_t tvl_text_offset(tvl_textbox_obj *obj) {
-    const off_t start = block_start(obj);
-    if (!tavlet_vars.tab_correct) return start + obj->cursor;
-    // Walk the raw bytes until their expansion reaches the cursor.
-    char raw[tvl_text_block_size];
-    const ssize_t got = pread(obj->file_fd, raw, static_cast<size_t>(obj->block_bytes), start);
-    if (got < 0) tvl_fatal("Error reading file in tabize().");
-    const int tab = tab_length();
-    long expanded = 0;
-    long column = 0;
-    ssize_t i = 0;
-    for (; i < got && expanded < obj->cursor; ++i) {
-        const long after = next_column(raw[i], column, tab);
-        expanded += raw[i] == '\t' ? after - column : 1;
-        column = after;
-    }
-    return start + i;
-}
+off_t tvl_text_offset(tvl_textbox_obj *obj) { return block_start(obj) + obj->cursor; }
 
 void tvl_text_goto_first(tvl_textbox_obj *obj) {
     obj->at_begin = true;

@@ -2,7 +2,8 @@
 // The file side of the text box: one block of the file in memory, the lines
 // read from it, stepping back over lines, and searching. Files of any size
 // open at once and use a fixed amount of memory: the reader never holds
-// more than one block (more only after tab expansion).
+// more than one block (with --tab-correct too: tabs are expanded as a line
+// is read).
 //
 // The reading point (file position - block_bytes + cursor) sits at the end
 // of the page shown; a box that redraws in place first returns it to the
@@ -33,14 +34,13 @@ struct tvl_textbox_obj {
     int file_fd;
     off_t file_size;      // 0 for an empty file
     long block_bytes;     // bytes of the last block read; the file position is its start plus this
-    long data_len;        // bytes in data (after tab expansion)
-    long data_capacity;   // allocated length of data less the terminator (tab expansion only)
+    long data_len;        // bytes in data
     bool at_begin;        // the view has reached the file's start
     bool first_alloc;     // data is not allocated yet
     bool at_end;          // the last line read ended at the end of the file
     long page_lines;      // lines on the page, up to and including the first that reached the end
-    long cursor;          // index into data of the next character to read
-    char *data;           // the current block, NUL-terminated
+    long cursor;          // index into data of the next byte to read
+    char *data;           // the current block as read, NUL-terminated
 };
 
 // Opens the file read-only, learns its size and reads the first block; an
@@ -49,17 +49,15 @@ void tvl_text_open(tvl_textbox_obj *obj, const char *file);
 // Frees the block and closes the file.
 void tvl_text_close(tvl_textbox_obj *obj);
 
-// Reads the block at the file position into data (with --tab-correct its
-// tabs become blanks up to the next tab stop).
+// Reads the block at the file position into data.
 void tvl_text_read_block(tvl_textbox_obj *obj);
-// The next line, without its newline; sets at_end at the end of the file.
+// The next line, without its newline (with --tab-correct its tabs become
+// blanks up to the next tab stop, counted from the last newline within the
+// block); sets at_end at the end of the file.
 const char *tvl_text_get_line(tvl_textbox_obj *obj);
 // Moves the cursor to the start of the n-th line before the reading point,
 // reading earlier blocks as needed.
 void tvl_text_back_lines(tvl_textbox_obj *obj, long n);
-// With --tab-correct: the index in data of the count-th raw byte of the
-// block; otherwise count.
-long tvl_text_tabize(tvl_textbox_obj *obj, long count);
 
 // The file offset of the reading point.
 off_t tvl_text_offset(tvl_textbox_obj *obj);

@@ -134,6 +134,8 @@ char *read_word_file(const char *name) {
         // the reading there; a source that never ends is cut off.
         const bool nul = memchr(text + used, '\0', got) != nullptr;
         used += got;
+        // fread reads on after a short read (a slow pipe or FIFO) until the
+        // chunk is full, so fewer bytes mean the end of the file.
         if (got < 8192 || nul) break;
         if (used >= word_file_limit) tvl_fatal("--file %s is larger than %zu bytes", name, word_file_limit);
     }

@@ -216,10 +216,7 @@ bool tvl_hand_terminal_to_background() {
         tvl_callback_drop(record);
     if (tavlet_state.callbacks == nullptr) return false;
 
-    if (tavlet_state.screen_initialized) {
-        refresh();
-        reset_shell_mode();
-    }
+    if (tavlet_state.screen_initialized) tvl_session_to_shell_mode();
     fflush(stdout);
     fflush(stderr);
     return true;

@@ -213,6 +213,14 @@ void init_tavlet(FILE *key_stream, FILE *answer_stream) {
     wnoutrefresh(stdscr);
 }
 
+void tvl_session_to_shell_mode() {
+    refresh();
+    // Nothing reads clicks any more: the terminal stops reporting them, as
+    // at the end of the session. Later refreshes leave that off.
+    mousemask(0, nullptr);
+    reset_shell_mode();
+}
+
 void tvl_end_session_unflushed() {
     tavlet_state.screen_initialized = false;
     if (tavlet_vars.erase_on_exit) {

@@ -21,6 +21,10 @@ void tvl_end_session();
 void tvl_end_session_unflushed();
 // Ends it only when it is running.
 void tvl_end_if_started();
+// Hands the terminal back to the shell while curses goes on drawing (for
+// the background worker): the screen brought up to date, mouse reporting
+// off and the terminal in the modes the shell had.
+void tvl_session_to_shell_mode();
 
 // Opens the controlling terminal: the terminal of stderr, stdout or stdin
 // (first that is one), else /dev/tty. Returns the descriptor (negative on

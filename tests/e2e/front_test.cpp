@@ -4,6 +4,7 @@
 #include "harness.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -171,6 +172,29 @@ TEST(FileOption, WordsFromAFileOrDescriptor) {
     ExitResult loop = run_to_end({"--file", self});
     EXPECT_EQ(loop.status, 255);
     EXPECT_TRUE(loop.stderr_text.starts_with("\nToo many --file options\n")) << loop;
+}
+
+// A slow source, here a FIFO a shell loop feeds in pieces with pauses
+// (words cut in two among them), is read to its end: no word is lost.
+TEST(FileOption, ASlowSourceIsReadToItsEnd) {
+    Files files;
+    const std::string fifo = files.path("fifo");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string producer = "for piece in '--ti' 'tle Piece' 'wise --msgbox \"all wo' 'rds arrived\" 7' ' 40'; "
+                                 "do printf '%s' \"$piece\"; sleep 0.2; done > " + fifo;
+    FILE* feeding = popen(producer.c_str(), "r");
+    ASSERT_NE(feeding, nullptr);
+    Process run = start({"--file", fifo}, on_terminal());
+    EXPECT_TRUE(drawn(run, "all words arrived")) << run.screen_dump();
+    EXPECT_TRUE(run.find_text("Piecewise").has_value()) << run.screen_dump();
+    run.send_key(key::enter);
+    ExitResult result = finish(run);
+    // A loop still waiting for a reader (a run that never opened the FIFO)
+    // gets one and ends, so that pclose does not wait for ever.
+    close(open(fifo.c_str(), O_RDONLY | O_NONBLOCK));
+    pclose(feeding);
+    EXPECT_EQ(result.status, 0) << result;
+    EXPECT_EQ(result.stderr_text, "");
 }
 
 // Sources that never end: the words stop at the first NUL byte, and a

@@ -259,6 +259,7 @@ public:
     std::optional<Position> find_text(std::string_view text) const;
     Position cursor() const;
     bool cursor_visible() const;
+    bool mouse_reporting() const;  // the program has turned mouse reporting on
     int bell_count() const;
     std::string screen_dump() const;  // numbered rows, cursor; for failure messages
     // The picture's rows (a raw string; a first and last empty line are

@@ -43,9 +43,6 @@ struct ListBox {
     std::vector<Key> to_buttons = {key::tab};
     std::string press_answer = {};
     bool help = true;    // the cases of the Help button apply
-    // The bound key also under --no-ok; not the build list's, which answers
-    // as OK there (yet to be settled).
-    bool bound_under_no_ok = true;
     bool traced = true;  // the case of the trace applies
 };
 
@@ -86,7 +83,7 @@ const ListBox boxes[] = {
      .trace_options = {"--reorder"}, .trace_keys = {space, key::enter}, .trace_answer = "b a",
      .trace_lines = {"# buildlist args:\n", "#       llength = 2\n", "#         order = 1\n", "# cur_item 0, new_choice:0\n"},
      .size_keys = {space, key::text("$"), key::end, key::page_down, key::ctrl('d')}, .size_answer = "one two",
-     .to_buttons = {key::tab, key::tab}, .press_answer = "two 10 ", .bound_under_no_ok = false},
+     .to_buttons = {key::tab, key::tab}, .press_answer = "two 10 "},
     {.option = "--treeview", .marks = Marks::state_and_depth, .bindings = "treeview", .to_second = key::down,
      .trace_keys = {key::enter}, .trace_answer = "b",
      .trace_lines = {"# treeview args:\n", "#       llength = 2\n", "#          flag = 0\n"},
@@ -150,7 +147,6 @@ TEST_P(ListBoxHelp, KeyBoundToAButtonPressesIt) {
     Files files;
     const std::string rc = files.write("rc", std::string("bindkey ") + box.bindings + " F5 HELP\n");
     for (const bool no_ok : {false, true}) {
-        if (no_ok && !box.bound_under_no_ok) continue;
         std::vector<std::string> head = {"--help-button"};
         if (no_ok) head.push_back("--no-ok");
         Process run = start(help_args(box, head, false), on_terminal().with_env("TAVLETRC", rc));

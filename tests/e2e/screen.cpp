@@ -198,6 +198,8 @@ Position Process::cursor() const {
 
 bool Process::cursor_visible() const { return state_->modes.cursor_visible; }
 
+bool Process::mouse_reporting() const { return state_->modes.mouse != VTERM_PROP_MOUSE_NONE; }
+
 int Process::bell_count() const { return state_->bells; }
 
 std::string Process::screen_dump() const {

@@ -331,8 +331,10 @@ TEST(TailBoxBackground, ATailBoxAfterItFollowsItsFileToo) {
 
 // A background box with --no-kill outlives the run: tavlet returns at once,
 // the worker's process id comes on standard error, and the box goes on
-// following the file. A shell runs tavlet so that the terminal's session
-// outlives it, as in a script.
+// following the file. The terminal stops reporting the mouse as tavlet
+// returns, as at the end of any run, and the worker's redrawing leaves it
+// off: nothing reads the clicks any more. A shell runs tavlet so that the
+// terminal's session outlives it, as in a script.
 TEST(TailBoxBackground, WithNoKillOutlivesTheRun) {
     Files files;
     const std::string file = files.write("log", numbered_lines(1, 3));
@@ -358,9 +360,11 @@ TEST(TailBoxBackground, WithNoKillOutlivesTheRun) {
     ASSERT_GT(worker.pid, 1) << run.stderr_text();
     EXPECT_EQ(run.stderr_text(), std::to_string(worker.pid) + "\n");
     ASSERT_TRUE(run.wait_for_text_at(bg_text_top + 2, "line 3"));
+    EXPECT_TRUE(run.wait_until([](const Process& p) { return !p.mouse_reporting(); }, "mouse reporting off"));
 
     Files::append(file, "line 4\n");
     EXPECT_TRUE(run.wait_for_text_at(bg_text_top + 3, "line 4")) << run.screen_dump();
+    EXPECT_FALSE(run.mouse_reporting());
     EXPECT_EQ(kill(worker.pid, SIGTERM), 0);
     worker.pid = 0;
     run.send_text("\n");

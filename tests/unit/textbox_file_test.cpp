@@ -3,6 +3,7 @@
 // expansion, searching, the visible part of a line, and files over 4 GiB.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -315,7 +316,7 @@ TEST_F(TextFile, HugeTabLengthsStayWithinTheLongestLine) {
         const std::string line = tvl_text_get_line(&obj);
         // The first tab reaches the longest kept line's end; the rest is cut.
         EXPECT_EQ(line, std::string(tvl_text_max_line, ' ')) << tab;
-        EXPECT_LE(obj.data_capacity, 3000L * (tvl_text_max_line + 4)) << tab;
+        EXPECT_LE(obj.data_len, tvl_text_block_size) << tab;
         for (int k = 0; k < 2000; ++k) tvl_text_get_line(&obj);
         tvl_text_back_lines(&obj, 1500);
         EXPECT_EQ(tvl_text_get_line(&obj), line) << tab;
@@ -329,6 +330,45 @@ TEST_F(TextFile, HugeTabLengthsStayWithinTheLongestLine) {
     tvl_textbox_obj &obj = open_text(with_nul);
     read_page(3);
     EXPECT_FALSE(tvl_text_find(&obj, true, "zzz"));
+}
+
+// The worst case for tab expansion, a file of lines that are one tab each:
+// each line shows as the blanks up to the first tab stop (at most the
+// longest kept line), and the block in memory stays the block as read,
+// whatever the tab length, reading on, stepping back and on the last page.
+TEST_F(TextFile, TabExpansionKeepsTheBlockInMemoryToOneBlock) {
+    tavlet_vars.tab_correct = true;
+    std::string contents;
+    for (int i = 0; i < 12000; ++i) contents += "\t\n";  // 24000 bytes, three blocks
+    contents += "end\n";
+    for (int tab : {8, 2048, 65536}) {
+        tavlet_state.tab_len = tab;
+        tvl_textbox_obj &obj = open_text(contents);
+        const std::string blanks(static_cast<size_t>(std::min(tab, tvl_text_max_line)), ' ');
+        long held = obj.data_len;
+        for (int k = 0; k < 11000; ++k) {
+            ASSERT_EQ(tvl_text_get_line(&obj), blanks) << tab << " line " << k;
+            held = std::max(held, obj.data_len);
+        }
+        EXPECT_EQ(tvl_text_offset(&obj), 22000) << tab;
+        tvl_text_back_lines(&obj, 6000);
+        held = std::max(held, obj.data_len);
+        EXPECT_EQ(tvl_text_offset(&obj), 10000) << tab;
+        EXPECT_EQ(tvl_text_get_line(&obj), blanks) << tab;
+        tvl_text_goto_last(&obj, 3);
+        held = std::max(held, obj.data_len);
+        EXPECT_EQ(read_page(3), (std::vector<std::string>{blanks, "end", ""})) << tab;
+        EXPECT_LE(held, tvl_text_block_size) << tab;
+
+        // A NUL byte hides the rest of its block, here one-tab lines, and the
+        // line goes on in the next block however far the tabs would expand.
+        std::string block = "a\nb";
+        block += '\0';
+        while (block.size() < static_cast<size_t>(tvl_text_block_size)) block += "\t\n";
+        block.resize(tvl_text_block_size);
+        open_text(block + "c\nd\n");
+        EXPECT_EQ(read_page(3), (std::vector<std::string>{"a", "bc", "d"})) << tab;
+    }
 }
 
 // A sparse file of 64 MiB of NUL bytes between a first and a last line:
