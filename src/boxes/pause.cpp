@@ -55,6 +55,7 @@ pause_layout lay_out(const char *title, const char *text, int height, int width,
     tvl_register_window(layout.window, bindings_name, tvl_pause_bindings);
     tvl_bind_button_hotkeys(layout.window, bindings_name, labels);
     nodelay(layout.window, TRUE);
+    tvl_poll_keys(layout.window);
     return layout;
 }
 
@@ -95,6 +96,22 @@ void draw(const pause_layout &layout, const char *title, const char **labels, in
     tvl_draw_button_row(window, layout.height, layout.width, labels, button);
     wrefresh(window);
 }
+
+// --timeout is suspended for the box's run: it must not cut the countdown
+// short, nor the help text opened from the box, which the key reader shows
+// from within the box's key read. The key reader reads it from the
+// run-wide settings, so it is set there for the run and put back on every
+// way out.
+class timeout_suspended {
+public:
+    timeout_suspended() { tavlet_vars.timeout = 0; }
+    ~timeout_suspended() { tavlet_vars.timeout = saved_; }
+    timeout_suspended(const timeout_suspended &) = delete;
+    timeout_suspended &operator=(const timeout_suspended &) = delete;
+
+private:
+    const int saved_ = tavlet_vars.timeout;
+};
 
 // The state of the box while it counts down.
 struct pause_run {
@@ -165,13 +182,8 @@ int tvl_pause(const char *title, const char *text, int height, int width, int se
     trace_arguments(title, text, height, width, seconds);
 
     curs_set(0);
-    // Set for the box's run, not passed: every key read under it polls with
-    // --timeout suspended, the help box opened from it included.
-    const int saved_timeout = tavlet_vars.timeout;
-    const int saved_pause_secs = tavlet_vars.pause_secs;
+    const timeout_suspended suspended;
     const int total = seconds < 1 ? 1 : seconds;
-    tavlet_vars.timeout = 0;
-    tavlet_vars.pause_secs = total;
 
     pause_run run{title, text, height, width, labels, total, seconds < 0 ? 0 : seconds,
                   lay_out(title, text, height, width, labels), button};
@@ -185,7 +197,5 @@ int tvl_pause(const char *title, const char *text, int height, int width, int se
     curs_set(1);
     owner.end(tvl_last_key_use::own_answer);
     free(layout.text);
-    tavlet_vars.timeout = saved_timeout;
-    tavlet_vars.pause_secs = saved_pause_secs;
     return result;
 }
