@@ -146,6 +146,49 @@ private:
 //   bool has_cancel()              false for a box whose row has no Cancel
 //   bool reads_result_keys()       false for a box that takes every key
 //                                  itself, the result keys too
+// The loop's use of the optional hooks.
+namespace tvl_box_hook {
+
+// Runs a hook that may end the box (returning a tvl_box_result) or not.
+template <typename Hook>
+tvl_box_result run(Hook hook) {
+    if constexpr (requires { hook().ended; })
+        return hook();
+    else
+        hook();
+    return tvl_box_running;
+}
+
+template <typename Box>
+tvl_box_result before_key(Box &box) {
+    if constexpr (requires { box.before_key(); }) return run([&] { return box.before_key(); });
+    return tvl_box_running;
+}
+
+template <typename Box>
+WINDOW *key_window(Box &box) {
+    if constexpr (requires { box.key_window(); }) return box.key_window();
+    return box.window();
+}
+
+template <typename Box>
+tvl_box_reading reading(Box &box) {
+    tvl_box_reading how;
+    if constexpr (requires { box.button_focus(); }) how.button = box.button_focus();
+    if constexpr (requires { box.has_cancel(); }) how.has_cancel = box.has_cancel();
+    if constexpr (requires { box.on_idle(); }) how.idles = true;
+    if constexpr (requires { box.reads_result_keys(); }) how.result_keys = box.reads_result_keys();
+    return how;
+}
+
+template <typename Box>
+tvl_box_result on_idle(Box &box) {
+    if constexpr (requires { box.on_idle(); }) return box.on_idle();
+    return tvl_box_running;
+}
+
+}  // namespace tvl_box_hook
+
 template <typename Box>
 int tvl_box_loop(Box &box) {
     // The box pressed its focused button: Enter is its next key, and the
@@ -154,47 +197,27 @@ int tvl_box_loop(Box &box) {
     bool press = false;
     bool pressed = false;
     for (;;) {
-        tvl_box_result result;
-        if constexpr (requires { box.before_key().ended; }) {
-            result = box.before_key();
-            if (result.ended) return result.exit_code;
-        } else if constexpr (requires { box.before_key(); }) {
-            box.before_key();
-        }
-        WINDOW *reader = box.window();
-        if constexpr (requires { box.key_window(); }) reader = box.key_window();
-        tvl_box_reading how;
-        if constexpr (requires { box.button_focus(); }) how.button = box.button_focus();
-        if constexpr (requires { box.has_cancel(); }) how.has_cancel = box.has_cancel();
-        if constexpr (requires { box.on_idle(); }) how.idles = true;
-        if constexpr (requires { box.reads_result_keys(); }) how.result_keys = box.reads_result_keys();
+        tvl_box_result result = tvl_box_hook::before_key(box);
+        if (result.ended) return result.exit_code;
+        WINDOW *reader = tvl_box_hook::key_window(box);
+        const tvl_box_reading how = tvl_box_hook::reading(box);
         tvl_box_key key;
         const bool ended = press ? tvl_box_press_key(reader, how, &key, &result)
                                  : tvl_box_read_key(reader, how, &key, &result);
         if (ended) return result.exit_code;
         pressed = pressed || press;
         press = false;
-        if constexpr (requires { box.on_idle(); }) {
-            if (key.empty()) {
-                result = box.on_idle();
-                if (result.ended) return result.exit_code;
-                continue;
-            }
-        }
-        if (key.is_function(KEY_RESIZE)) {
+        if (how.idles && key.empty()) {
+            result = tvl_box_hook::on_idle(box);
+        } else if (key.is_function(KEY_RESIZE)) {
             tvl_box_resize(box.window());
-            if constexpr (requires { box.relayout().ended; }) {
-                result = box.relayout();
-                if (result.ended) return result.exit_code;
-            } else {
-                box.relayout();
-            }
-            continue;
+            result = tvl_box_hook::run([&] { return box.relayout(); });
+        } else {
+            if (pressed) key.pressed = true;
+            pressed = false;
+            result = box.on_key(key);
+            press = result.presses;
         }
-        if (pressed) key.pressed = true;
-        pressed = false;
-        result = box.on_key(key);
         if (result.ended) return result.exit_code;
-        press = result.presses;
     }
 }
