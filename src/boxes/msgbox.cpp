@@ -112,8 +112,14 @@ struct question_box {
     }
 
     tvl_box_result on_key(const tvl_box_key &in) {
-        const tvl_button_row row{layout.window, layout.height - 2, layout.width, labels, kind.button_code,
-                                 true, kind.enter_obeys_no_ok, true};
+        const tvl_button_row row{.window = layout.window,
+                                 .row = layout.height - 2,
+                                 .width = layout.width,
+                                 .labels = labels,
+                                 .button_code = kind.button_code,
+                                 .letters_choose = true,
+                                 .enter_obeys_no_ok = kind.enter_obeys_no_ok,
+                                 .leave_answers = true};
         tvl_box_result result;
         if (tvl_button_row_key(row, &button, in, &result)) return result;
         bool changed = false;

@@ -154,8 +154,14 @@ struct pause_run {
     // Letters, the buttons' initials too, mean nothing here; no other key
     // does either.
     tvl_box_result on_key(const tvl_box_key &in) {
-        const tvl_button_row row{layout.window, layout.height - 2, layout.width, labels, tvl_ok_buttoncode,
-                                 false, true, true};
+        const tvl_button_row row{.window = layout.window,
+                                 .row = layout.height - 2,
+                                 .width = layout.width,
+                                 .labels = labels,
+                                 .button_code = tvl_ok_buttoncode,
+                                 .letters_choose = false,
+                                 .enter_obeys_no_ok = true,
+                                 .leave_answers = true};
         tvl_box_result result;
         if (tvl_button_row_key(row, &button, in, &result)) return result;
         return tvl_box_running;

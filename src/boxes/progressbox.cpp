@@ -316,7 +316,14 @@ struct button_run {
     tvl_box_result on_idle() { return tvl_box_running; }
 
     tvl_box_result on_key(const tvl_box_key &in) {
-        const tvl_button_row row{p.box, p.height - 2, p.width, labels, tvl_exit_buttoncode, true, false, false};
+        const tvl_button_row row{.window = p.box,
+                                 .row = p.height - 2,
+                                 .width = p.width,
+                                 .labels = labels,
+                                 .button_code = tvl_exit_buttoncode,
+                                 .letters_choose = true,
+                                 .enter_obeys_no_ok = false,
+                                 .leave_answers = false};
         tvl_box_result result;
         if (tvl_button_row_key(row, &button, in, &result)) return result;
         if (in.key > 0) beep();
