@@ -76,7 +76,6 @@ struct tavlet_vars_t {
     const char *week_start;
     bool iso_week;
     bool reorder;
-    int pause_secs;
     bool erase_on_exit;
     bool cursor_off_label;
     bool no_hot_list;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-only
 #include "boxes/box_loop.h"
 
+#include "base/exit.h"
 #include "base/settings.h"
 #include "boxes/buttons.h"
 #include "input/bindings.h"
@@ -8,17 +9,29 @@
 #include "input/mouse.h"
 #include "screen/windows.h"
 
-bool tvl_box_read_key(WINDOW *window, int *button, tvl_box_key *key, tvl_box_result *ended, bool has_cancel) {
-    key->fkey = 0;
-    key->key = tvl_mouse_getc(window, &key->fkey);
-    return tvl_box_take_result_key(button, key, ended, has_cancel);
+namespace {
+
+bool take_key(const tvl_box_reading &how, tvl_box_key *key, tvl_box_result *ended) {
+    if (!how.result_keys || (how.idles && key->empty())) {
+        key->pressed = false;
+        return false;
+    }
+    return tvl_box_take_result_key(how.button, key, ended, how.has_cancel);
 }
 
-bool tvl_box_press_key(WINDOW *window, int *button, tvl_box_key *key, tvl_box_result *ended, bool has_cancel) {
+}  // namespace
+
+bool tvl_box_read_key(WINDOW *window, const tvl_box_reading &how, tvl_box_key *key, tvl_box_result *ended) {
+    key->fkey = 0;
+    key->key = tvl_mouse_getc(window, &key->fkey);
+    return take_key(how, key, ended);
+}
+
+bool tvl_box_press_key(WINDOW *window, const tvl_box_reading &how, tvl_box_key *key, tvl_box_result *ended) {
     bool taken;
     key->key = tvl_take_key(window, '\n', &key->fkey, &taken);
-    if (!taken) return tvl_box_read_key(window, button, key, ended, has_cancel);
-    return tvl_box_take_result_key(button, key, ended, has_cancel);
+    if (!taken) return tvl_box_read_key(window, how, key, ended);
+    return take_key(how, key, ended);
 }
 
 bool tvl_box_take_result_key(int *button, tvl_box_key *key, tvl_box_result *ended, bool has_cancel) {
@@ -44,6 +57,41 @@ tvl_box_result tvl_box_button_click(int clicked) {
 int tvl_box_step_button(const char **labels, int button, int key) {
     const int next = key == TVLK_FIELD_NEXT ? tvl_next_button(labels, button) : tvl_prev_button(labels, button);
     return next < 0 ? 0 : next;
+}
+
+bool tvl_button_row_key(const tvl_button_row &row, int *button, const tvl_box_key &in, tvl_box_result *result) {
+    const int key = in.key;
+    if (in.fkey == 0) {
+        *result = tvl_box_running;
+        if (!row.letters_choose) return true;
+        const int chosen = tvl_char_to_button(row.labels);
+        if (chosen >= 0)
+            *result = tvl_box_ends(row.button_code(chosen));
+        else if (key > 0)
+            beep();
+        return true;
+    }
+    switch (key) {
+    case TVLK_FIELD_NEXT:
+    case TVLK_FIELD_PREV:
+        *button = tvl_box_step_button(row.labels, *button, key);
+        tvl_draw_buttons(row.window, row.row, 0, row.labels, *button, false, row.width);
+        wrefresh(row.window);
+        *result = tvl_box_running;
+        return true;
+    case TVLK_ENTER:
+        *result = tvl_box_ends(row.enter_obeys_no_ok && tavlet_vars.no_ok ? TVL_OK : row.button_code(*button));
+        return true;
+    case TVLK_LEAVE:
+        if (!row.leave_answers) return false;
+        *result = tvl_box_ends(row.button_code(*button));
+        return true;
+    default:
+        if (key < TVL_MOUSE_BASE) return false;
+        const int code = row.button_code(key - TVL_MOUSE_BASE);
+        *result = tvl_box_ends(code < 0 ? TVL_OK : code);
+        return true;
+    }
 }
 
 void tvl_box_resize(WINDOW *window) {

@@ -28,6 +28,17 @@ struct tvl_box_key {
     int fkey;
     bool pressed;
     bool is_function(int code) const { return fkey != 0 && key == code; }
+    // Nothing was read: the reader's wait ran out or was interrupted.
+    bool empty() const { return key == ERR && fkey == 0; }
+};
+
+// How the loop takes the keys it reads for a box (from the box's optional
+// hooks, see tvl_box_loop).
+struct tvl_box_reading {
+    int *button = nullptr;     // the focused button a result key may press
+    bool has_cancel = true;    // the box's button row has a Cancel button
+    bool idles = false;        // an empty read goes to the box's idle step
+    bool result_keys = true;   // false: every key goes to the box as read
 };
 
 // The focus of a box with parts of its own ahead of its button row (a
@@ -45,14 +56,15 @@ struct tvl_focus {
 };
 
 // Reads one key from `window`. A result key either ends the box (the exit
-// code in *ended) or, when `button` is given and a shown button answers
-// with its code, focuses that button in *button and comes back as its
-// press. has_cancel: whether the box's button row has a Cancel button.
-bool tvl_box_read_key(WINDOW *window, int *button, tvl_box_key *key, tvl_box_result *ended, bool has_cancel);
+// code in *ended) or, when `how.button` is given and a shown button answers
+// with its code, focuses that button and comes back as its press. An empty
+// read of a box that idles, and every key of a box without result keys,
+// comes back as read.
+bool tvl_box_read_key(WINDOW *window, const tvl_box_reading &how, tvl_box_key *key, tvl_box_result *ended);
 // The same for the Enter of a button the box pressed: taken as a key read
 // from `window` (the last key, its trace line, the bindings), or, where the
 // bindings make Enter the help file key, the next key read after the help.
-bool tvl_box_press_key(WINDOW *window, int *button, tvl_box_key *key, tvl_box_result *ended, bool has_cancel);
+bool tvl_box_press_key(WINDOW *window, const tvl_box_reading &how, tvl_box_key *key, tvl_box_result *ended);
 // The same for a key the box has read itself (one that polls, or reads
 // past an interrupt): key and fkey are set, the rest is done here.
 bool tvl_box_take_result_key(int *button, tvl_box_key *key, tvl_box_result *ended, bool has_cancel = true);
@@ -64,6 +76,24 @@ tvl_box_result tvl_box_button_click(int clicked);
 // Tab (TVLK_FIELD_NEXT) or back-tab from `button` in a box whose focus is
 // only ever on its button row: the button focused next.
 int tvl_box_step_button(const char **labels, int button, int key);
+
+// A row of buttons at the foot of a box that has the focus alone, at row
+// `row` of `window`, as wide as the box.
+struct tvl_button_row {
+    WINDOW *window;
+    int row;
+    int width;
+    const char **labels;
+    int (*button_code)(int button);  // the exit code of a button
+    bool letters_choose;     // a button's letter answers with it
+    bool enter_obeys_no_ok;  // with --no-ok, Enter answers OK whatever is focused
+    bool leave_answers;      // TVLK_LEAVE answers as Enter does
+};
+// The row's keys: a letter (where they choose) answers with its button,
+// another character beeps; Tab and back-tab step the focus in *button;
+// Enter answers with the focused button; a click with the clicked one.
+// False for a key that is none of these, left to the box.
+bool tvl_button_row_key(const tvl_button_row &row, int *button, const tvl_box_key &key, tvl_box_result *result);
 
 // The resize step: the burst of resize keys swallowed and the screen cleared
 // with the old window dropped, so the box can lay itself out again.
@@ -105,9 +135,60 @@ private:
 //   void relayout()                after the resize step dropped the window;
 //                                  it may return a tvl_box_result instead,
 //                                  to end the box when the new layout fails
-// and optionally void before_key(), run before each key is read,
-// WINDOW *key_window(), where keys are read when not from window(), and
-// bool has_cancel(), false for a box whose button row has no Cancel.
+// and optionally
+//   void before_key()              run before each key is read; it may
+//                                  return a tvl_box_result instead, to end
+//                                  the box (a countdown that ran out)
+//   tvl_box_result on_idle()       run for an empty read (the wait ran out
+//                                  or was interrupted) in place of on_key,
+//                                  which then never sees one
+//   WINDOW *key_window()           where keys are read when not from window()
+//   bool has_cancel()              false for a box whose row has no Cancel
+//   bool reads_result_keys()       false for a box that takes every key
+//                                  itself, the result keys too
+// The loop's use of the optional hooks.
+namespace tvl_box_hook {
+
+// Runs a hook that may end the box (returning a tvl_box_result) or not.
+template <typename Hook>
+tvl_box_result run(Hook hook) {
+    if constexpr (requires { hook().ended; })
+        return hook();
+    else
+        hook();
+    return tvl_box_running;
+}
+
+template <typename Box>
+tvl_box_result before_key(Box &box) {
+    if constexpr (requires { box.before_key(); }) return run([&] { return box.before_key(); });
+    return tvl_box_running;
+}
+
+template <typename Box>
+WINDOW *key_window(Box &box) {
+    if constexpr (requires { box.key_window(); }) return box.key_window();
+    return box.window();
+}
+
+template <typename Box>
+tvl_box_reading reading(Box &box) {
+    tvl_box_reading how;
+    if constexpr (requires { box.button_focus(); }) how.button = box.button_focus();
+    if constexpr (requires { box.has_cancel(); }) how.has_cancel = box.has_cancel();
+    if constexpr (requires { box.on_idle(); }) how.idles = true;
+    if constexpr (requires { box.reads_result_keys(); }) how.result_keys = box.reads_result_keys();
+    return how;
+}
+
+template <typename Box>
+tvl_box_result on_idle(Box &box) {
+    if constexpr (requires { box.on_idle(); }) return box.on_idle();
+    return tvl_box_running;
+}
+
+}  // namespace tvl_box_hook
+
 template <typename Box>
 int tvl_box_loop(Box &box) {
     // The box pressed its focused button: Enter is its next key, and the
@@ -116,34 +197,27 @@ int tvl_box_loop(Box &box) {
     bool press = false;
     bool pressed = false;
     for (;;) {
-        if constexpr (requires { box.before_key(); }) box.before_key();
-        WINDOW *reader = box.window();
-        if constexpr (requires { box.key_window(); }) reader = box.key_window();
-        int *button = nullptr;
-        if constexpr (requires { box.button_focus(); }) button = box.button_focus();
-        bool has_cancel = true;
-        if constexpr (requires { box.has_cancel(); }) has_cancel = box.has_cancel();
+        tvl_box_result result = tvl_box_hook::before_key(box);
+        if (result.ended) return result.exit_code;
+        WINDOW *reader = tvl_box_hook::key_window(box);
+        const tvl_box_reading how = tvl_box_hook::reading(box);
         tvl_box_key key;
-        tvl_box_result result;
-        const bool ended = press ? tvl_box_press_key(reader, button, &key, &result, has_cancel)
-                                 : tvl_box_read_key(reader, button, &key, &result, has_cancel);
+        const bool ended = press ? tvl_box_press_key(reader, how, &key, &result)
+                                 : tvl_box_read_key(reader, how, &key, &result);
         if (ended) return result.exit_code;
         pressed = pressed || press;
         press = false;
-        if (key.is_function(KEY_RESIZE)) {
+        if (how.idles && key.empty()) {
+            result = tvl_box_hook::on_idle(box);
+        } else if (key.is_function(KEY_RESIZE)) {
             tvl_box_resize(box.window());
-            if constexpr (requires { box.relayout().ended; }) {
-                result = box.relayout();
-                if (result.ended) return result.exit_code;
-            } else {
-                box.relayout();
-            }
-            continue;
+            result = tvl_box_hook::run([&] { return box.relayout(); });
+        } else {
+            if (pressed) key.pressed = true;
+            pressed = false;
+            result = box.on_key(key);
+            press = result.presses;
         }
-        if (pressed) key.pressed = true;
-        pressed = false;
-        result = box.on_key(key);
         if (result.ended) return result.exit_code;
-        press = result.presses;
     }
 }

@@ -404,6 +404,10 @@ int tavlet_gauge(const char *title, const char *text, int height, int width, int
     // Without piped data there is nothing to wait for.
     if (gauge->callback.data_in == nullptr) tvl_gauge_input(gauge);
 
+    // Not tvl_box_loop: the gauge takes no keys (no result keys, no clicks),
+    // it reads only to let the key reader feed it its input and to see
+    // resizes, and the reader may drop its record within a read, which must
+    // be looked at before anything else is done with the gauge.
     while (slot != nullptr) {
         int fkey = 0;
         const int key = tvl_getc(gauge->callback.window, &fkey);

@@ -153,6 +153,7 @@ int tavlet_mixedgauge(const char *title, const char *text, int height, int width
     const int min_width = (item_count > 0 ? longest_name(item_count, pairs) : 0) + min_width_beyond_name;
     const int extra_rows = item_count + (*prompt != '\0' ? rows_with_text : rows_without_text);
 
+    // The box only draws and returns: it reads no keys, so no key loop.
     nodelay(stdscr, TRUE);
     tvl_auto_size(title, prompt, &height, &width, extra_rows, min_width);
     tvl_size_report(height, width);

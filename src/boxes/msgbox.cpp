@@ -112,36 +112,22 @@ struct question_box {
     }
 
     tvl_box_result on_key(const tvl_box_key &in) {
-        const int key = in.key;
-        if (in.fkey == 0) {
-            int chosen = tvl_char_to_button(labels);
-            if (chosen >= 0) return tvl_box_ends(kind.button_code(chosen));
-            if (key > 0) beep();
-            return tvl_box_running;
-        }
-        switch (key) {
-        case TVLK_FIELD_NEXT:
-        case TVLK_FIELD_PREV:
-            button = tvl_box_step_button(labels, button, key);
-            tvl_draw_buttons(layout.window, layout.height - 2, 0, labels, button, false, layout.width);
-            return tvl_box_running;
-        case TVLK_ENTER:
-            if (kind.enter_obeys_no_ok && tavlet_vars.no_ok) return tvl_box_ends(TVL_OK);
-            [[fallthrough]];
-        case TVLK_LEAVE:
-            return tvl_box_ends(kind.button_code(button));
-        default:
-            if (key >= TVL_MOUSE_BASE) {
-                const int result = kind.button_code(key - TVL_MOUSE_BASE);
-                return tvl_box_ends(result < 0 ? TVL_OK : result);
-            }
-            bool changed = false;
-            if (tvl_scroll_key(key, last, layout.page, &changed, &offset) == 0 && changed)
-                redraw = true;
-            else
-                beep();
-            return tvl_box_running;
-        }
+        const tvl_button_row row{.window = layout.window,
+                                 .row = layout.height - 2,
+                                 .width = layout.width,
+                                 .labels = labels,
+                                 .button_code = kind.button_code,
+                                 .letters_choose = true,
+                                 .enter_obeys_no_ok = kind.enter_obeys_no_ok,
+                                 .leave_answers = true};
+        tvl_box_result result;
+        if (tvl_button_row_key(row, &button, in, &result)) return result;
+        bool changed = false;
+        if (tvl_scroll_key(in.key, last, layout.page, &changed, &offset) == 0 && changed)
+            redraw = true;
+        else
+            beep();
+        return tvl_box_running;
     }
 };
 

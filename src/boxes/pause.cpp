@@ -55,11 +55,8 @@ pause_layout lay_out(const char *title, const char *text, int height, int width,
     tvl_register_window(layout.window, bindings_name, tvl_pause_bindings);
     tvl_bind_button_hotkeys(layout.window, bindings_name, labels);
     nodelay(layout.window, TRUE);
+    tvl_poll_keys(layout.window);
     return layout;
-}
-
-void draw_buttons(const pause_layout &layout, const char **labels, int button) {
-    tvl_draw_buttons(layout.window, layout.height - 2, 0, labels, button, false, layout.width);
 }
 
 // The whole box with the meter at `left` of `total` seconds: the bar is as
@@ -100,6 +97,22 @@ void draw(const pause_layout &layout, const char *title, const char **labels, in
     wrefresh(window);
 }
 
+// --timeout is suspended for the box's run: it must not cut the countdown
+// short, nor the help text opened from the box, which the key reader shows
+// from within the box's key read. The key reader reads it from the
+// run-wide settings, so it is set there for the run and put back on every
+// way out.
+class timeout_suspended {
+public:
+    timeout_suspended() { tavlet_vars.timeout = 0; }
+    ~timeout_suspended() { tavlet_vars.timeout = saved_; }
+    timeout_suspended(const timeout_suspended &) = delete;
+    timeout_suspended &operator=(const timeout_suspended &) = delete;
+
+private:
+    const int saved_ = tavlet_vars.timeout;
+};
+
 // The state of the box while it counts down.
 struct pause_run {
     const char *title;
@@ -111,8 +124,10 @@ struct pause_run {
     int left;
     pause_layout layout;
     int button = tvl_default_button();
+    std::chrono::steady_clock::time_point second_ends{};
 
     WINDOW *window() const { return layout.window; }
+    int *button_focus() { return &button; }
 
     void relayout() {
         free(layout.text);
@@ -120,53 +135,38 @@ struct pause_run {
         draw(layout, title, labels, button, left, total);
     }
 
-    // Letters, the buttons' initials too, mean nothing here.
-    tvl_box_result on_key(const tvl_box_key &in) {
-        const int key = in.key;
-        if (in.fkey == 0) return tvl_box_running;
-        switch (key) {
-        case TVLK_FIELD_NEXT:
-        case TVLK_FIELD_PREV:
-            button = tvl_box_step_button(labels, button, key);
-            draw_buttons(layout, labels, button);
-            wrefresh(layout.window);
-            return tvl_box_running;
-        case TVLK_ENTER:
-            if (tavlet_vars.no_ok) return tvl_box_ends(TVL_OK);
-            [[fallthrough]];
-        case TVLK_LEAVE:
-            return tvl_box_ends(tvl_ok_buttoncode(button));
-        default:
-            if (key >= TVL_MOUSE_BASE) {
-                const int code = tvl_ok_buttoncode(key - TVL_MOUSE_BASE);
-                return tvl_box_ends(code < 0 ? TVL_OK : code);
-            }
-            return tvl_box_running;
+    // Keys are polled: a pause between the looks, and once a second the
+    // count goes down, until the second that showed 0 is over.
+    tvl_box_result before_key() {
+        if (std::chrono::steady_clock::now() >= second_ends) {
+            if (left == 0) return tvl_box_ends(TVL_OK);
+            --left;
+            draw(layout, title, labels, button, left, total);
+            second_ends = std::chrono::steady_clock::now() + one_second;
         }
+        napms(key_poll_ms);
+        return tvl_box_running;
+    }
+
+    // No key came within the poll.
+    tvl_box_result on_idle() { return tvl_box_running; }
+
+    // Letters, the buttons' initials too, mean nothing here; no other key
+    // does either.
+    tvl_box_result on_key(const tvl_box_key &in) {
+        const tvl_button_row row{.window = layout.window,
+                                 .row = layout.height - 2,
+                                 .width = layout.width,
+                                 .labels = labels,
+                                 .button_code = tvl_ok_buttoncode,
+                                 .letters_choose = false,
+                                 .enter_obeys_no_ok = true,
+                                 .leave_answers = true};
+        tvl_box_result result;
+        if (tvl_button_row_key(row, &button, in, &result)) return result;
+        return tvl_box_running;
     }
 };
-
-// The keys polled for within one second, until one ends the box.
-tvl_box_result poll_one_second(pause_run &run) {
-    const auto second_ends = std::chrono::steady_clock::now() + one_second;
-    while (std::chrono::steady_clock::now() < second_ends) {
-        napms(key_poll_ms);
-        tvl_box_key key;
-        key.fkey = 0;
-        key.key = tvl_mouse_getc(run.window(), &key.fkey);
-        if (key.key == ERR) continue;
-        tvl_box_result result;
-        if (tvl_box_take_result_key(&run.button, &key, &result)) return result;
-        if (key.is_function(KEY_RESIZE)) {
-            tvl_box_resize(run.window());
-            run.relayout();
-            continue;
-        }
-        result = run.on_key(key);
-        if (result.ended) return result;
-    }
-    return tvl_box_running;
-}
 
 void trace_arguments(const char *title, const char *text, int height, int width, int seconds) {
     tvl_trace_msg("# pause args:\n");
@@ -188,13 +188,8 @@ int tvl_pause(const char *title, const char *text, int height, int width, int se
     trace_arguments(title, text, height, width, seconds);
 
     curs_set(0);
-    // Set for the box's run, not passed: every key read under it polls with
-    // --timeout suspended, the help box opened from it included.
-    const int saved_timeout = tavlet_vars.timeout;
-    const int saved_pause_secs = tavlet_vars.pause_secs;
+    const timeout_suspended suspended;
     const int total = seconds < 1 ? 1 : seconds;
-    tavlet_vars.timeout = 0;
-    tavlet_vars.pause_secs = total;
 
     pause_run run{title, text, height, width, labels, total, seconds < 0 ? 0 : seconds,
                   lay_out(title, text, height, width, labels), button};
@@ -202,22 +197,11 @@ int tvl_pause(const char *title, const char *text, int height, int width, int se
     tvl_box_window owner(&layout.window);
     draw(layout, title, labels, run.button, run.left, total);
     tvl_trace_win(layout.window);
-    int result = TVL_OK;
-    for (;;) {
-        const tvl_box_result polled = poll_one_second(run);
-        if (polled.ended) {
-            result = polled.exit_code;
-            break;
-        }
-        if (run.left == 0) break;
-        --run.left;
-        draw(layout, title, labels, run.button, run.left, total);
-    }
+    run.second_ends = std::chrono::steady_clock::now() + one_second;
+    const int result = tvl_box_loop(run);
 
     curs_set(1);
     owner.end(tvl_last_key_use::own_answer);
     free(layout.text);
-    tavlet_vars.timeout = saved_timeout;
-    tavlet_vars.pause_secs = saved_pause_secs;
     return result;
 }

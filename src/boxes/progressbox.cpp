@@ -179,10 +179,15 @@ void paint(progress_record &p, int *shown) {
     p.unshown = 0;
 }
 
-void relayout_box(progress_record &p, const char *title, const char *text) {
-    tvl_box_resize(p.box);
+// After the resize step: the box laid out again on the new screen.
+void lay_out_again(progress_record &p, const char *title, const char *text) {
     free(p.prompt);
     lay_out(p, title, text);
+}
+
+void relayout_box(progress_record &p, const char *title, const char *text) {
+    tvl_box_resize(p.box);
+    lay_out_again(p, title, text);
 }
 
 // Adds the bytes that have come to the line being read, up to the end of a
@@ -295,36 +300,34 @@ struct button_run {
     const char **labels;
     int button;
 
+    WINDOW *window() const { return p.box; }
+    int *button_focus() { return &button; }
+    // The row has no Cancel button.
+    bool has_cancel() const { return false; }
+
     void relayout() {
-        relayout_box(p, title, text);
+        lay_out_again(p, title, text);
         redraw_history(p, button_rows);
         draw_buttons(p, labels, button);
     }
 
+    // The command's end interrupts the key read (its handler is there to
+    // interrupt reads): nothing was pressed, read again.
+    tvl_box_result on_idle() { return tvl_box_running; }
+
     tvl_box_result on_key(const tvl_box_key &in) {
-        const int key = in.key;
-        if (in.fkey == 0) {
-            int chosen = tvl_char_to_button(labels);
-            if (chosen >= 0) return tvl_box_ends(tvl_exit_buttoncode(chosen));
-            if (key > 0) beep();
-            return tvl_box_running;
-        }
-        switch (key) {
-        case TVLK_FIELD_NEXT:
-        case TVLK_FIELD_PREV:
-            button = tvl_box_step_button(labels, button, key);
-            tvl_draw_buttons(p.box, p.height - 2, 0, labels, button, false, p.width);
-            return tvl_box_running;
-        case TVLK_ENTER:
-            return tvl_box_ends(tvl_exit_buttoncode(button));
-        default:
-            if (key >= TVL_MOUSE_BASE) {
-                const int code = tvl_exit_buttoncode(key - TVL_MOUSE_BASE);
-                return tvl_box_ends(code < 0 ? TVL_OK : code);
-            }
-            if (key > 0) beep();
-            return tvl_box_running;
-        }
+        const tvl_button_row row{.window = p.box,
+                                 .row = p.height - 2,
+                                 .width = p.width,
+                                 .labels = labels,
+                                 .button_code = tvl_exit_buttoncode,
+                                 .letters_choose = true,
+                                 .enter_obeys_no_ok = false,
+                                 .leave_answers = false};
+        tvl_box_result result;
+        if (tvl_button_row_key(row, &button, in, &result)) return result;
+        if (in.key > 0) beep();
+        return tvl_box_running;
     }
 };
 
@@ -341,25 +344,11 @@ int wait_for_button(progress_record &p, const char *title, const char *text, int
     button_run run{p, title, text, labels, std::max(tvl_default_button(false), 0)};
     draw_buttons(p, labels, run.button);
 
-    tvl_box_result result = tvl_box_running;
-    while (!result.ended) {
-        tvl_box_key key;
-        key.fkey = 0;
-        key.key = tvl_mouse_getc(p.box, &key.fkey);
-        // The command's end interrupts the key read (its handler is there
-        // to interrupt reads): nothing was pressed, read again.
-        if (key.key == -1 && key.fkey == 0) continue;
-        if (tvl_box_take_result_key(&run.button, &key, &result, false)) break;
-        if (key.is_function(KEY_RESIZE)) {
-            run.relayout();
-            continue;
-        }
-        result = run.on_key(key);
-    }
-    tvl_box_add_last_key(tvl_last_key_use::own_answer);
-    tvl_mouse_clear();
+    tvl_box_window owner(&p.box);
+    const int result = tvl_box_loop(run);
     tvl_unbind_window(p.box);
-    return result.exit_code;
+    owner.end(tvl_last_key_use::own_answer);
+    return result;
 }
 
 void free_history(history_ring &h) {

@@ -242,19 +242,41 @@ tvl_tail_obj *make_record(const char *file, bool in_background, int *result, int
     return obj;
 }
 
-// After a resize the box is laid out again on the new screen.
-void relayout(tvl_tail_obj *obj, const char *title, const char *file, int height, int width, int *min_width) {
-    WINDOW *old = obj->callback.window;
-    tvl_box_resize(old);
-    // Gone with the old window: a fatal error while laying out again
-    // must not close them a second time.
-    obj->callback.window = nullptr;
-    obj->text = nullptr;
-    tvl_button_layout(obj->buttons, min_width);
-    lay_out(*obj, title, file, height, width, *min_width);
-    tvl_set_read_timeout(obj->callback.window, true);
-    tvl_tail_repaint(obj);
-}
+// The foreground box while it reads keys. It takes them all itself, as
+// the key reader does when the focus is on its record, and looks at its
+// file on every empty read.
+struct tail_run {
+    tvl_tail_obj *obj;
+    // Cleared when the key reader drops the record: a key ended the box
+    // while the record had the focus, its answer is in *result already.
+    tvl_callback *const &slot;
+    int &result;
+    const char *title;
+    const char *file;
+    int height;
+    int width;
+    int min_width;
+
+    WINDOW *window() const { return obj->callback.window; }
+    bool reads_result_keys() const { return false; }
+
+    // After the resize step the box is laid out again on the new screen.
+    void relayout() {
+        // Gone with the old window: a fatal error while laying out again
+        // must not close them a second time.
+        obj->callback.window = nullptr;
+        obj->text = nullptr;
+        tvl_button_layout(obj->buttons, &min_width);
+        lay_out(*obj, title, file, height, width, min_width);
+        tvl_set_read_timeout(obj->callback.window, true);
+        tvl_tail_repaint(obj);
+    }
+
+    tvl_box_result on_key(const tvl_box_key &in) {
+        if (slot == nullptr || !tvl_tail_key(&obj->callback, in.key, in.fkey, &result)) return tvl_box_ends(result);
+        return tvl_box_running;
+    }
+};
 
 }  // namespace
 
@@ -280,18 +302,11 @@ int tavlet_tailbox(const char *title, const char *file, int height, int width, i
         return TVL_OK;
     }
 
-    while (result == pending) {
-        int fkey = 0;
-        const int key = tvl_mouse_getc(obj->callback.window, &fkey);
-        if (slot == nullptr) break;
-        if (fkey != 0 && key == KEY_RESIZE) {
-            relayout(obj, title, file, height, width, &min_width);
-            continue;
-        }
-        if (!tvl_tail_key(&obj->callback, key, fkey, &result)) break;
-    }
+    tail_run run{obj, slot, result, title, file, height, width, min_width};
+    tvl_box_loop(run);
     tvl_mouse_clear();
-    // The box's window and file go with its record.
+    // The box's window and file go with its record, not with a
+    // tvl_box_window: the key reader may have dropped the record already.
     if (slot != nullptr) {
         obj->answer = nullptr;
         tvl_callback_drop(slot);

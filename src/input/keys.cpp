@@ -221,8 +221,8 @@ tvl_callback *record_before(tvl_callback *list, tvl_callback *record) {
 
 }  // namespace
 
-tvl_read_timeout tvl_read_timeout_for(bool polling, int pause_secs, int timeout_secs) {
-    if (polling || pause_secs != 0) return {polling_ms, 0};
+tvl_read_timeout tvl_read_timeout_for(bool polling, bool window_polls, int timeout_secs) {
+    if (polling || window_polls) return {polling_ms, 0};
     if (timeout_secs <= 0) return {-1, 0};
     int64_t ms = static_cast<int64_t>(timeout_secs) * 1000;
     int limited = ms > INT_MAX ? INT_MAX : static_cast<int>(ms);
@@ -232,10 +232,14 @@ tvl_read_timeout tvl_read_timeout_for(bool polling, int pause_secs, int timeout_
 int tvl_set_read_timeout(WINDOW *window, bool polling) {
     tvl_registered_window *record = tvl_window_lookup(window);
     if (record == nullptr) return 0;
-    tvl_read_timeout rule = tvl_read_timeout_for(polling, tavlet_vars.pause_secs, tavlet_vars.timeout);
+    tvl_read_timeout rule = tvl_read_timeout_for(polling, record->polls_keys, tavlet_vars.timeout);
     wtimeout(window, rule.curses_ms);
     record->read_timeout = rule.curses_ms;
     return rule.timeout_ms;
+}
+
+void tvl_poll_keys(WINDOW *window) {
+    if (tvl_registered_window *record = tvl_window_lookup(window)) record->polls_keys = true;
 }
 
 tvl_callback *tvl_focus_step(tvl_callback *list, tvl_callback *focus, bool forward) {
@@ -271,8 +275,9 @@ WINDOW *focus_window_or(WINDOW *window) {
 key_reader start_reading(WINDOW *window) {
     const bool polling = watches_input_streams();
     const int timeout_ms = tvl_set_read_timeout(window, polling);
-    // The pause box counts down in steps of the polling interval.
-    const int wait_ms = tavlet_vars.pause_secs != 0 ? polling_ms : wake_ms;
+    // A box that polls for keys counts down in steps of the polling interval.
+    const tvl_registered_window *record = tvl_window_lookup(window);
+    const int wait_ms = record != nullptr && record->polls_keys ? polling_ms : wake_ms;
     const int64_t deadline = monotonic_ms() + static_cast<int64_t>(tavlet_vars.timeout) * 1000;
     return {window, focus_window_or(window), polling, timeout_ms, wait_ms, deadline};
 }

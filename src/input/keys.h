@@ -15,10 +15,16 @@
 // unbound curses key (so only *fkey tells a character from a curses key).
 int tvl_getc(WINDOW *window, int *fkey);
 
-// Gives a registered window its key time-out: 10 ms when polling or while
-// the pause box counts down, else --timeout seconds, else blocking. Returns
+// Gives a registered window its key time-out: 10 ms when polling or when
+// its box polls for keys, else --timeout seconds, else blocking. Returns
 // the --timeout in milliseconds when that applied, else 0.
 int tvl_set_read_timeout(WINDOW *window, bool polling);
+
+// The box of a registered window polls for keys (it counts down): reads for
+// the window wait 10 ms at most and --timeout does not end them. It holds
+// for the window's life and for reads of that window only, so a box opened
+// over it (the help text) waits for its keys as anywhere else.
+void tvl_poll_keys(WINDOW *window);
 
 // A key a box hands itself rather than reads (the Enter of a button it
 // presses), taken as tvl_getc takes a key it reads from `window`: recorded
@@ -49,7 +55,7 @@ struct tvl_read_timeout {
     int curses_ms;   // given to curses: 10, --timeout x 1000, or -1
     int timeout_ms;  // --timeout in milliseconds when it applied, else 0
 };
-tvl_read_timeout tvl_read_timeout_for(bool polling, int pause_secs, int timeout_secs);
+tvl_read_timeout tvl_read_timeout_for(bool polling, bool window_polls, int timeout_secs);
 
 struct tvl_callback;
 // Where TAB (forward) or back-tab moves the focus among background records:

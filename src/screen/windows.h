@@ -5,11 +5,13 @@
 
 #include <curses.h>
 
-// What both registries keep for a window: the window itself and the time-out
-// last given to its key reads (-1: block).
+// What both registries keep for a window: the window itself, the time-out
+// last given to its key reads (-1: block), and whether its box polls for
+// keys (see tvl_poll_keys).
 struct tvl_registered_window {
     WINDOW *window;
     int read_timeout;
+    bool polls_keys;
 };
 
 // A box window, in tavlet_state.windows (newest first).

@@ -153,5 +153,32 @@ TEST(Pause, ResizeDrawsTheCountAgain) {
     EXPECT_EQ(finish(run).status, 0);
 }
 
+// The help text opened from the box waits for its keys like any box does:
+// it stays over the box, it scrolls, and its exit button brings the box
+// back, which goes on.
+TEST(Pause, TheHelpTextWaitsForItsKeys) {
+    Files files;
+    std::string text;
+    for (int line = 1; line <= 40; ++line) text += "help line " + std::to_string(line) + "\n";
+    const std::string help = files.write("help", text);
+    Process run = start({"--hfile", help, "--pause", "p", "0", "0", "30"}, on_terminal());
+    ASSERT_TRUE(run.wait_for_text("<Cancel>"));
+    run.send_key(key::f(1));
+    ASSERT_TRUE(run.wait_until([](const Process& p) { return p.find_text("help line 1 ") && !p.find_text("<Cancel>"); },
+                               "the help text over the box"));
+    // A help text that took the first poll without a key as its end would
+    // have the box drawn over it again within a few milliseconds.
+    EXPECT_FALSE(run.wait_until([](const Process& p) { return p.find_text("<Cancel>").has_value(); },
+                                "the box drawn over the help text", Duration(300)))
+        << run.screen_dump();
+    run.send_key(key::end);
+    ASSERT_TRUE(run.wait_for_text("help line 40")) << run.screen_dump();
+    run.send_key(key::enter);
+    ASSERT_TRUE(run.wait_until([](const Process& p) { return !p.find_text("help line") && p.find_text("<Cancel>"); },
+                               "the pause box again"));
+    run.send_keys({key::tab, key::enter});
+    EXPECT_EQ(finish(run).status, 1) << run.screen_dump();
+}
+
 }  // namespace
 }  // namespace tavlet::e2e

@@ -18,22 +18,22 @@ namespace {
 TEST(ReadTimeout, RuleTable) {
     struct row {
         bool polling;
-        int pause_secs;
+        bool window_polls;
         int timeout_secs;
         int curses_ms;
         int timeout_ms;
     };
     const row rows[] = {
-        {false, 0, 0, -1, 0},             // blocking by default
-        {false, 0, 5, 5000, 5000},        // --timeout 5
-        {false, 0, -3, -1, 0},            // negative: no time-out
-        {true, 0, 5, 10, 0},              // background input: polling, never expires
-        {false, 7, 5, 10, 0},             // pause countdown: polling
-        {false, 0, 3000000, INT_MAX, INT_MAX},  // no overflow in milliseconds
+        {false, false, 0, -1, 0},             // blocking by default
+        {false, false, 5, 5000, 5000},        // --timeout 5
+        {false, false, -3, -1, 0},            // negative: no time-out
+        {true, false, 5, 10, 0},              // background input: polling, never expires
+        {false, true, 5, 10, 0},              // a countdown's window: polling
+        {false, false, 3000000, INT_MAX, INT_MAX},  // no overflow in milliseconds
     };
     for (const row &r : rows) {
-        SCOPED_TRACE(testing::Message() << r.polling << " " << r.pause_secs << " " << r.timeout_secs);
-        tvl_read_timeout rule = tvl_read_timeout_for(r.polling, r.pause_secs, r.timeout_secs);
+        SCOPED_TRACE(testing::Message() << r.polling << " " << r.window_polls << " " << r.timeout_secs);
+        tvl_read_timeout rule = tvl_read_timeout_for(r.polling, r.window_polls, r.timeout_secs);
         EXPECT_EQ(rule.curses_ms, r.curses_ms);
         EXPECT_EQ(rule.timeout_ms, r.timeout_ms);
     }
