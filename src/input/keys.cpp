@@ -433,12 +433,12 @@ int tvl_last_key() { return last_key; }
 
 void tvl_reset_last_key() { last_key = -1; }
 
-void tvl_add_last_key(int mode) {
+void tvl_add_last_key(int mode, tvl_separator_rule rule) {
     if (!tavlet_vars.last_key) return;
     char number[16];
     snprintf(number, sizeof number, "%d", last_key);
     tvl_trace_msg("# tvl_add_last_key(%s)\n", number);
-    if (mode == 0 && tvl_need_separator()) tvl_add_separator();
+    if (mode == 0 && tvl_need_separator()) tvl_add_separator(rule);
     tvl_add_string(number);
-    if (mode == -1 || mode > 0) tvl_add_separator();
+    if (mode == -1 || mode > 0) tvl_add_separator(rule);
 }

@@ -6,6 +6,8 @@
 
 #include <curses.h>
 
+#include "base/result.h"
+
 // The next key for the window: a character, a curses key, an action code
 // from the bindings, ESC when --timeout expired, or -1 (nothing read while
 // polling, or the window is not registered). A character is a byte in a
@@ -33,8 +35,8 @@ int tvl_last_key();
 void tvl_reset_last_key();
 // --last-key: appends the last key's number to the answer. mode 0: after a
 // separator when one is needed; -1 or positive: followed by a separator;
-// below -1: alone.
-void tvl_add_last_key(int mode);
+// below -1: alone. The separators follow `rule`.
+void tvl_add_last_key(int mode, tvl_separator_rule rule = tvl_separator_rule::as_set);
 
 // Hook for what the reader shows for the HELPFILE action: the --hfile text
 // box, with title "HELP" and automatic size. Set at start-up by

@@ -86,8 +86,8 @@ int tvl_visible_columns(const char *text);
 // Largest character index k (at most the length) such that the columns from
 // character `first` to k fit in `limit`; 0 for an empty text.
 int tvl_fit_chars(const char *text, int limit, int first);
-// Drops the cached measurements of this address, only while
-// tavlet_state.drop_text_cache is set (a gauge rewriting its prompt).
+// Drops the cached measurements of this address, for a text about to be
+// freed (a gauge rewriting its prompt).
 void tvl_forget_text(const char *text);
 
 // The same widths measured without keeping tables in the cache: for layout

@@ -71,7 +71,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         auto_size(text, numbers);
     });
     // The text's address goes back to the allocator: forget its tables.
-    tavlet_state.drop_text_cache = true;
     tvl_forget_text(text);
     free(text);
     return 0;
