@@ -2,7 +2,6 @@
 #include "front/options.h"
 
 #include <cctype>
-#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -272,13 +271,4 @@ void init_result(char *buffer) {
 char **tvl_env_option_words(int *count) {
     *count = env_count;
     return env_words;
-}
-
-void raise_usage_error(const char *format, ...) {
-    char message[1024];
-    va_list args;
-    va_start(args, format);
-    vsnprintf(message, sizeof message, format, args);
-    va_end(args);
-    tvl_fatal("%s.\nUse --help to list options.\n\n", message);
 }

@@ -8,7 +8,7 @@
 #include "base/numbers.h"
 #include "base/settings.h"
 #include "base/strings.h"
-#include "front/options.h"
+#include "front/usage_error.h"
 #include "screen/session.h"
 #include "screen/sizing.h"
 #include "screen/text.h"

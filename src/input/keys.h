@@ -7,6 +7,8 @@
 #include <curses.h>
 
 #include "base/result.h"
+// The read time-out, which boxes set beside reading keys.
+#include "input/read_timeout.h"
 
 // The next key for the window: a character, a curses key, an action code
 // from the bindings, ESC when --timeout expired, or -1 (nothing read while
@@ -16,11 +18,6 @@
 // *fkey: 0 for a character, the action code for a bound key, 1 for an
 // unbound curses key (so only *fkey tells a character from a curses key).
 int tvl_getc(WINDOW *window, int *fkey);
-
-// Gives a registered window its key time-out: 10 ms when polling or while
-// the pause box counts down, else --timeout seconds, else blocking. Returns
-// the --timeout in milliseconds when that applied, else 0.
-int tvl_set_read_timeout(WINDOW *window, bool polling);
 
 // A key a box hands itself rather than reads (the Enter of a button it
 // presses), taken as tvl_getc takes a key it reads from `window`: recorded
@@ -45,13 +42,6 @@ using tvl_helpfile_fn = int (*)(const char *title, const char *file, int height,
 extern tvl_helpfile_fn tvl_helpfile_hook;
 
 // --- Pure pieces, exposed for tests -------------------------------------
-
-// The read time-out rule of tvl_set_read_timeout.
-struct tvl_read_timeout {
-    int curses_ms;   // given to curses: 10, --timeout x 1000, or -1
-    int timeout_ms;  // --timeout in milliseconds when it applied, else 0
-};
-tvl_read_timeout tvl_read_timeout_for(bool polling, int pause_secs, int timeout_secs);
 
 struct tvl_callback;
 // Where TAB (forward) or back-tab moves the focus among background records:
