@@ -108,6 +108,9 @@ struct tavlet_state_t {
     // left set on purpose: the boxes chained after it draw their buttons
     // without hot-key letters too.
     bool plain_buttons;
+    // Where the option table stores --print-text-only (as the trace shows);
+    // cleared before the option is carried out, nothing reads it: the text
+    // is laid out by tvl_text_print_only.
     bool text_only;
     int text_height;
     int text_width;

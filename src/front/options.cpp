@@ -174,8 +174,8 @@ int special_step(const tvl_option &row, int argc, char **argv, int i, int used, 
         break;
     case o_print_text_size:
     case o_print_text_only:
-        // The flag store above must not outlive this option: a pass with
-        // print off would otherwise leave the next box drawing to output.
+        // The flag store above is for the trace only: tvl_print_text asks
+        // for the text-only layout itself.
         tavlet_state.text_only = false;
         used = tvl_print_text(argc, argv, i, print, row.code == o_print_text_only, &print_ended);
         break;

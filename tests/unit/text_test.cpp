@@ -145,9 +145,7 @@ protected:
         size_t size = 0;
         FILE *out = open_memstream(&buffer, &size);
         tavlet_state.output = out;
-        tavlet_state.text_only = true;
-        tvl_text_wrap(nullptr, text, height, width, &rows, &widest);
-        tavlet_state.text_only = false;
+        tvl_text_print_only(text, height, width, &rows, &widest);
         fclose(out);
         std::string result(buffer, size);
         free(buffer);
