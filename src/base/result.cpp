@@ -163,11 +163,12 @@ bool tvl_need_separator() {
            (tavlet_vars.input_result != nullptr && *tavlet_vars.input_result != '\0');
 }
 
-void tvl_add_separator() {
+void tvl_add_separator(tvl_separator_rule rule) {
+    const bool by_line = rule == tvl_separator_rule::by_line || tavlet_vars.separate_output;
     if (tavlet_vars.output_separator != nullptr)
         tvl_add_result(tavlet_vars.output_separator);
     else
-        tvl_add_result(tavlet_vars.separate_output ? "\n" : " ");
+        tvl_add_result(by_line ? "\n" : " ");
 }
 
 void tvl_add_help_item(int *result, const char **text, const char *tag, const char *help) {

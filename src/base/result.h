@@ -20,7 +20,13 @@ void tvl_add_quoted(const char *text);
 // Quoted with --quoted, else plain.
 void tvl_add_string(const char *text);
 bool tvl_need_separator();
-void tvl_add_separator();
+// What separates the parts of an answer where no --output-separator is
+// given. as_set: a newline under --separate-output, else a space. by_line: a
+// newline whatever --separate-output says, for the boxes whose answer has
+// one part a line (the form's values, the edit box's lines, a date or time
+// and the --last-key after it).
+enum class tvl_separator_rule { as_set, by_line };
+void tvl_add_separator(tvl_separator_rule rule = tvl_separator_rule::as_set);
 
 // The Help button in a list or form, on the item with this tag and help
 // text: appends "HELP " and gives the text to append next (help text or

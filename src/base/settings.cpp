@@ -4,13 +4,11 @@
 tavlet_vars_t tavlet_vars;
 tavlet_state_t tavlet_state;
 
-void tvl_save_vars(tavlet_vars_t *copy) { *copy = tavlet_vars; }
-
-void tvl_restore_vars(const tavlet_vars_t *copy) {
+tvl_vars_scope::~tvl_vars_scope() {
     char *result = tavlet_vars.input_result;
     unsigned length = tavlet_vars.input_length;
     size_t used = tavlet_vars.input_used;
-    tavlet_vars = *copy;
+    tavlet_vars = saved_;
     tavlet_vars.input_result = result;
     tavlet_vars.input_length = length;
     tavlet_vars.input_used = used;

@@ -103,11 +103,13 @@ struct tavlet_state_t {
     FILE *trace_output;
     bool no_mouse;
     int visit_cols;
-    bool drop_text_cache;
     // Set by the first list box (menu, checklist, build list, tree view) and
     // left set on purpose: the boxes chained after it draw their buttons
     // without hot-key letters too.
     bool plain_buttons;
+    // Where the option table stores --print-text-only (as the trace shows);
+    // cleared before the option is carried out, nothing reads it: the text
+    // is laid out by tvl_text_print_only.
     bool text_only;
     int text_height;
     int text_width;
@@ -120,7 +122,17 @@ struct tavlet_state_t {
 extern tavlet_vars_t tavlet_vars;
 extern tavlet_state_t tavlet_state;
 
-// A copy of tavlet_vars, and putting one back; the answer text (its buffer,
-// room and length) is the current box's and stays as it is.
-void tvl_save_vars(tavlet_vars_t *copy);
-void tvl_restore_vars(const tavlet_vars_t *copy);
+// For a box run inside another one, which reads the settings anywhere below
+// it: keeps a copy of tavlet_vars and puts it back when the scope ends, on
+// every way out. The answer text (its buffer, room and length) is the
+// current box's and stays as it is.
+class tvl_vars_scope {
+public:
+    tvl_vars_scope() : saved_(tavlet_vars) {}
+    ~tvl_vars_scope();
+    tvl_vars_scope(const tvl_vars_scope &) = delete;
+    tvl_vars_scope &operator=(const tvl_vars_scope &) = delete;
+
+private:
+    tavlet_vars_t saved_;
+};

@@ -451,8 +451,7 @@ int tvl_calendar(const char *title, const char *text, int height, int width, int
     box.labels = tvl_ok_labels();
     calendar_run run{box};
     trace_arguments(title, text, height, width, day, month, year);
-    tavlet_vars_t saved;
-    tvl_picker_begin(&saved);
+    tvl_picker_begin();
     const time_t now = time(nullptr);
     tm today;
     localtime_r(&now, &today);
@@ -464,7 +463,7 @@ int tvl_calendar(const char *title, const char *text, int height, int width, int
 
     char answer[2048];
     format_answer(box.current, answer, sizeof answer);
-    tvl_picker_end(result == TVL_ERROR ? nullptr : answer, owner, &saved);
+    tvl_picker_end(result == TVL_ERROR ? nullptr : answer, owner);
     free(box.text);
     free_names(box.names);
     return result;

@@ -377,8 +377,7 @@ struct edit_run {
 }  // namespace
 
 int tvl_editbox(const char *title, char ***list, int *size, int height, int width) {
-    tavlet_vars_t saved;
-    tvl_picker_begin(&saved);
+    tvl_picker_begin();
     const char **labels = tvl_ok_labels();
     const int max_len = tvl_input_limit(-1);
     auto *buffer = static_cast<char *>(malloc(static_cast<size_t>(max_len) + 1));
@@ -403,12 +402,11 @@ int tvl_editbox(const char *title, char ***list, int *size, int height, int widt
     if (result == TVL_OK) {
         for (int row = 0; row < state.count; ++row) {
             tvl_add_result((*list)[row]);
-            tvl_add_separator();
+            tvl_add_separator(tvl_picker_separator);
         }
-        tvl_add_last_key(-1);
+        tvl_add_last_key(-1, tvl_picker_separator);
     }
     free(buffer);
-    tvl_restore_vars(&saved);
     return result;
 }
 

@@ -33,11 +33,14 @@ int read_position(const char *word) { return std::max(read_number(word), 1) - 1;
 int top_row(const tvl_formitem &item) { return std::min(item.name_y, item.text_y); }
 int bottom_row(const tvl_formitem &item) { return std::max(item.name_y, item.text_y); }
 
+// The values one a line, whatever --separate-output says.
+constexpr tvl_separator_rule value_separator = tvl_separator_rule::by_line;
+
 void add_values(const tvl_formitem *items, int item_no) {
     for (int i = 0; i < item_no; ++i) {
         if (items[i].text_flen <= 0) continue;
         tvl_add_string(items[i].text);
-        tvl_add_separator();
+        tvl_add_separator(value_separator);
     }
 }
 
@@ -51,11 +54,6 @@ constexpr int hidden_field = 1;
 int run_form(const char *title, const char *prompt, int height, int width, int form_height, int field_count,
              char **words, form_kind kind) {
     const bool mixed = kind == form_kind::mixed;
-    // Saved whole: separate_output is the form's own, the chain goes on with the user's.
-    tavlet_vars_t saved;
-    tvl_save_vars(&saved);
-    // Values are separated by newlines.
-    tavlet_vars.separate_output = true;
     const int count = std::max(field_count, 0);
     auto *items = static_cast<tvl_formitem *>(calloc(static_cast<size_t>(count) + 1, sizeof(tvl_formitem)));
     if (items == nullptr)
@@ -68,7 +66,6 @@ int run_form(const char *title, const char *prompt, int height, int width, int f
     tvl_form_answer(&code, items, count, current);
     tvl_form_release(items, count);
     free(items);
-    tvl_restore_vars(&saved);
     return code;
 }
 
@@ -212,7 +209,7 @@ void tvl_form_answer(int *code, const tvl_formitem *items, int item_no, int curr
     case TVL_OK:
     case TVL_EXTRA:
         add_values(items, item_no);
-        tvl_add_last_key(-1);
+        tvl_add_last_key(-1, value_separator);
         break;
     case TVL_HELP: {
         const char *text = nullptr;
@@ -220,9 +217,9 @@ void tvl_form_answer(int *code, const tvl_formitem *items, int item_no, int curr
         tvl_add_string(text);
         // A plain help answer is the label or help text alone.
         if (tavlet_vars.help_status) {
-            tvl_add_separator();
+            tvl_add_separator(value_separator);
             add_values(items, item_no);
-            tvl_add_last_key(-1);
+            tvl_add_last_key(-1, value_separator);
         }
         break;
     }

@@ -68,7 +68,8 @@ tvl_form_view tvl_form_page(const tvl_formitem *items, int item_no, tvl_form_vie
 // top) and column `column` lands on; -1 when none.
 int tvl_form_field_at(const tvl_formitem *items, int item_no, int row, int column);
 // Writes the answer of a box that ended with *code (which becomes
-// ITEM_HELP when the current field's help text is reported).
+// ITEM_HELP when the current field's help text is reported): the values one
+// a line, whatever --separate-output says.
 void tvl_form_answer(int *code, const tvl_formitem *items, int item_no, int current);
 
 // The family's keys, in form_keys.cpp: the binding tables its windows

@@ -316,9 +316,6 @@ void tvl_gauge_bar(WINDOW *window, int height, int width, int percent, int decid
 
 tvl_gauge_obj *tvl_gauge_create(tvl_gauge_obj *gauge, const char *title, const char *text, int height, int width,
                                 int percent) {
-    // Set for the rebuild only: the old prompt freed here leaves the layout cache.
-    const bool drop_cache = tavlet_state.drop_text_cache;
-    tavlet_state.drop_text_cache = true;
     if (gauge == nullptr) {
         gauge = static_cast<tvl_gauge_obj *>(calloc(1, sizeof(tvl_gauge_obj)));
         if (gauge == nullptr) tvl_fatal("cannot allocate memory in tavlet_gauge");
@@ -350,7 +347,6 @@ tvl_gauge_obj *tvl_gauge_create(tvl_gauge_obj *gauge, const char *title, const c
     gauge->height = height;
     gauge->width = width;
     gauge->percent = percent;
-    tavlet_state.drop_text_cache = drop_cache;
     return gauge;
 }
 

@@ -8,9 +8,11 @@
 int tvl_helpfile_show(const char *title, const char *file, int height, int width) {
     if (file == nullptr || *file == '\0' || tavlet_vars.in_helpfile) return -1;
     // The help text gets the plain exit button, whatever the box under it
-    // shows; the box under it keeps its settings and its answer.
-    tavlet_vars_t saved;
-    tvl_save_vars(&saved);
+    // shows; the box under it keeps its settings and its answer. These are
+    // set on the record for the whole nested run, not passed: the text box
+    // and what it calls (the button row, the frame, the key reader, the
+    // ending) read them wherever they need them.
+    const tvl_vars_scope box_under;
     tavlet_vars.no_label = nullptr;
     tavlet_vars.ok_label = nullptr;
     tavlet_vars.extra_button = false;
@@ -28,6 +30,5 @@ int tvl_helpfile_show(const char *title, const char *file, int height, int width
     tvl_mouse_state regions = tvl_mouse_save();
     const int result = tavlet_textbox(title, file, height, width);
     tvl_mouse_restore(regions);
-    tvl_restore_vars(&saved);
     return result;
 }

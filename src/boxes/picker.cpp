@@ -13,12 +13,7 @@
 #include "screen/text.h"
 #include "screen/windows.h"
 
-void tvl_picker_begin(tavlet_vars_t *saved) {
-    // Saved whole: separate_output is the box's own, the chain goes on with the user's.
-    tvl_save_vars(saved);
-    tavlet_vars.separate_output = true;
-    ++tavlet_state.output_count;
-}
+void tvl_picker_begin() { ++tavlet_state.output_count; }
 
 WINDOW *tvl_picker_open(const char *widget, const tvl_binding *bindings, const char **labels,
                         const char *title, const char *text, int height, int width, bool help_line) {
@@ -85,12 +80,10 @@ bool tvl_picker_key(const char **labels, const tvl_box_key &in, int *focus, tvl_
     }
 }
 
-void tvl_picker_end(const char *answer, tvl_box_window &window, const tavlet_vars_t *saved) {
+void tvl_picker_end(const char *answer, tvl_box_window &window) {
     if (answer != nullptr) {
         tvl_add_result(answer);
-        window.end(tvl_last_key_use::after_answer);
-    } else {
-        window.end();
+        tvl_add_last_key(0, tvl_picker_separator);
     }
-    tvl_restore_vars(saved);
+    window.end();
 }

@@ -6,17 +6,19 @@
 
 #include <curses.h>
 
+#include "base/result.h"
 #include "boxes/box_loop.h"
 #include "input/bindings.h"
-
-struct tavlet_vars_t;
 
 // The focus of the first field; Tab from the last button comes back to it.
 inline constexpr int tvl_picker_first_field = -3;
 
-// Saves the settings, turns on separate_output for the box's duration (so
-// --last-key is separated from the answer) and counts the box's answer.
-void tvl_picker_begin(tavlet_vars_t *saved);
+// Counts the box's answer.
+void tvl_picker_begin();
+
+// The parts of the answers of these boxes and of the edit box stand one a
+// line: the --last-key goes on a line of its own.
+inline constexpr tvl_separator_rule tvl_picker_separator = tvl_separator_rule::by_line;
 
 // The box window of a size already checked: centred, bound to the widget's
 // table and the button hot keys, framed with the button rule, the title,
@@ -39,7 +41,6 @@ void tvl_picker_buttons(WINDOW *window, const char **labels, int height, int wid
 // box ends.
 bool tvl_picker_key(const char **labels, const tvl_box_key &key, int *focus, tvl_box_result *result);
 
-// The answer (none when the box failed), --last-key, the window gone
-// (unless --keep-window), the regions dropped and the settings back,
-// keeping the answer.
-void tvl_picker_end(const char *answer, tvl_box_window &window, const tavlet_vars_t *saved);
+// The answer (none when the box failed), --last-key on a line of its own,
+// the window gone (unless --keep-window) and the regions dropped.
+void tvl_picker_end(const char *answer, tvl_box_window &window);

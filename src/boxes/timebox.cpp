@@ -242,8 +242,7 @@ int tvl_timebox(const char *title, const char *text, int height, int width, int 
     const time_t clock = time(nullptr);
     tm now;
     localtime_r(&clock, &now);
-    tavlet_vars_t saved;
-    tvl_picker_begin(&saved);
+    tvl_picker_begin();
     initial_values(box, now, hour, minute, second);
 
     tvl_box_window owner(&box.window);
@@ -251,7 +250,7 @@ int tvl_timebox(const char *title, const char *text, int height, int width, int 
 
     char answer[2048];
     format_answer(box, now, answer, sizeof answer);
-    tvl_picker_end(result == TVL_ERROR ? nullptr : answer, owner, &saved);
+    tvl_picker_end(result == TVL_ERROR ? nullptr : answer, owner);
     free(box.text);
     return result;
 }

@@ -2,7 +2,6 @@
 #include "front/options.h"
 
 #include <cctype>
-#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -175,8 +174,8 @@ int special_step(const tvl_option &row, int argc, char **argv, int i, int used, 
         break;
     case o_print_text_size:
     case o_print_text_only:
-        // The flag store above must not outlive this option: a pass with
-        // print off would otherwise leave the next box drawing to output.
+        // The flag store above is for the trace only: tvl_print_text asks
+        // for the text-only layout itself.
         tavlet_state.text_only = false;
         used = tvl_print_text(argc, argv, i, print, row.code == o_print_text_only, &print_ended);
         break;
@@ -273,13 +272,4 @@ void init_result(char *buffer) {
 char **tvl_env_option_words(int *count) {
     *count = env_count;
     return env_words;
-}
-
-void raise_usage_error(const char *format, ...) {
-    char message[1024];
-    va_list args;
-    va_start(args, format);
-    vsnprintf(message, sizeof message, format, args);
-    va_end(args);
-    tvl_fatal("%s.\nUse --help to list options.\n\n", message);
 }

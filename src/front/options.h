@@ -6,6 +6,9 @@
 
 #include <cstddef>
 
+// raise_usage_error, which the option readers and their callers use.
+#include "front/usage_error.h"
+
 enum tvl_option_code {
     o_none = 0,
     o_allow_close = 1,
@@ -183,6 +186,3 @@ bool tvl_print_ended();
 // Resets tavlet_vars for the next box, applies TAVLETOPTS and points the
 // answer text at buffer.
 void init_result(char *buffer);
-
-// "message.\nUse --help to list options.\n\n" through the fatal-error path.
-[[noreturn]] void raise_usage_error(const char *format, ...) __attribute__((format(printf, 1, 2)));

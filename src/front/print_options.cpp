@@ -8,7 +8,7 @@
 #include "base/numbers.h"
 #include "base/settings.h"
 #include "base/strings.h"
-#include "front/options.h"
+#include "front/usage_error.h"
 #include "screen/session.h"
 #include "screen/sizing.h"
 #include "screen/text.h"
@@ -54,11 +54,9 @@ int tvl_print_text(int argc, char **argv, int index, bool print, bool text_only,
     tvl_text_clean(text);
     tvl_auto_size(tavlet_vars.title, text, &height, &width, 0, 0);
     if (text_only) {
-        tavlet_state.text_only = true;
         int rows = 0;
         int widest = 0;
-        tvl_text_wrap(nullptr, text, height, width, &rows, &widest);
-        tavlet_state.text_only = false;
+        tvl_text_print_only(text, height, width, &rows, &widest);
     } else {
         fprintf(tavlet_state.output, "%d %d\n", tavlet_state.text_height, tavlet_state.text_width);
     }

@@ -14,7 +14,7 @@
 
 #include "base/exit.h"
 #include "base/settings.h"
-#include "input/keys.h"
+#include "input/read_timeout.h"
 #include "screen/session.h"
 #include "screen/windows.h"
 

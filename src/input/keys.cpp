@@ -2,7 +2,6 @@
 #include "input/keys.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
@@ -16,6 +15,7 @@
 #include "base/trace.h"
 #include "input/bindings.h"
 #include "input/callbacks.h"
+#include "input/read_timeout.h"
 #include "input/trace_keys.h"
 #include "screen/text.h"
 #include "screen/trace_window.h"
@@ -25,7 +25,6 @@ tvl_helpfile_fn tvl_helpfile_hook = nullptr;
 
 namespace {
 
-constexpr int polling_ms = 10;
 // Curses looks at its resize flag before it waits for a key, so a resize
 // signal landing between that look and the wait would go unseen until the
 // next key. Waits are cut to this length so a resize is seen soon anyway.
@@ -221,27 +220,6 @@ tvl_callback *record_before(tvl_callback *list, tvl_callback *record) {
 
 }  // namespace
 
-tvl_read_timeout tvl_read_timeout_for(bool polling, bool window_polls, int timeout_secs) {
-    if (polling || window_polls) return {polling_ms, 0};
-    if (timeout_secs <= 0) return {-1, 0};
-    int64_t ms = static_cast<int64_t>(timeout_secs) * 1000;
-    int limited = ms > INT_MAX ? INT_MAX : static_cast<int>(ms);
-    return {limited, limited};
-}
-
-int tvl_set_read_timeout(WINDOW *window, bool polling) {
-    tvl_registered_window *record = tvl_window_lookup(window);
-    if (record == nullptr) return 0;
-    tvl_read_timeout rule = tvl_read_timeout_for(polling, record->polls_keys, tavlet_vars.timeout);
-    wtimeout(window, rule.curses_ms);
-    record->read_timeout = rule.curses_ms;
-    return rule.timeout_ms;
-}
-
-void tvl_poll_keys(WINDOW *window) {
-    if (tvl_registered_window *record = tvl_window_lookup(window)) record->polls_keys = true;
-}
-
 tvl_callback *tvl_focus_step(tvl_callback *list, tvl_callback *focus, bool forward) {
     if (forward) return focus == nullptr ? list : focus->link;
     if (focus == nullptr) return list;
@@ -277,7 +255,7 @@ key_reader start_reading(WINDOW *window) {
     const int timeout_ms = tvl_set_read_timeout(window, polling);
     // A box that polls for keys counts down in steps of the polling interval.
     const tvl_registered_window *record = tvl_window_lookup(window);
-    const int wait_ms = record != nullptr && record->polls_keys ? polling_ms : wake_ms;
+    const int wait_ms = record != nullptr && record->polls_keys ? tvl_polling_ms : wake_ms;
     const int64_t deadline = monotonic_ms() + static_cast<int64_t>(tavlet_vars.timeout) * 1000;
     return {window, focus_window_or(window), polling, timeout_ms, wait_ms, deadline};
 }
@@ -438,12 +416,12 @@ int tvl_last_key() { return last_key; }
 
 void tvl_reset_last_key() { last_key = -1; }
 
-void tvl_add_last_key(int mode) {
+void tvl_add_last_key(int mode, tvl_separator_rule rule) {
     if (!tavlet_vars.last_key) return;
     char number[16];
     snprintf(number, sizeof number, "%d", last_key);
     tvl_trace_msg("# tvl_add_last_key(%s)\n", number);
-    if (mode == 0 && tvl_need_separator()) tvl_add_separator();
+    if (mode == 0 && tvl_need_separator()) tvl_add_separator(rule);
     tvl_add_string(number);
-    if (mode == -1 || mode > 0) tvl_add_separator();
+    if (mode == -1 || mode > 0) tvl_add_separator(rule);
 }

@@ -6,6 +6,10 @@
 
 #include <curses.h>
 
+#include "base/result.h"
+// The read time-out, which boxes set beside reading keys.
+#include "input/read_timeout.h"
+
 // The next key for the window: a character, a curses key, an action code
 // from the bindings, ESC when --timeout expired, or -1 (nothing read while
 // polling, or the window is not registered). A character is a byte in a
@@ -14,17 +18,6 @@
 // *fkey: 0 for a character, the action code for a bound key, 1 for an
 // unbound curses key (so only *fkey tells a character from a curses key).
 int tvl_getc(WINDOW *window, int *fkey);
-
-// Gives a registered window its key time-out: 10 ms when polling or when
-// its box polls for keys, else --timeout seconds, else blocking. Returns
-// the --timeout in milliseconds when that applied, else 0.
-int tvl_set_read_timeout(WINDOW *window, bool polling);
-
-// The box of a registered window polls for keys (it counts down): reads for
-// the window wait 10 ms at most and --timeout does not end them. It holds
-// for the window's life and for reads of that window only, so a box opened
-// over it (the help text) waits for its keys as anywhere else.
-void tvl_poll_keys(WINDOW *window);
 
 // A key a box hands itself rather than reads (the Enter of a button it
 // presses), taken as tvl_getc takes a key it reads from `window`: recorded
@@ -39,8 +32,8 @@ int tvl_last_key();
 void tvl_reset_last_key();
 // --last-key: appends the last key's number to the answer. mode 0: after a
 // separator when one is needed; -1 or positive: followed by a separator;
-// below -1: alone.
-void tvl_add_last_key(int mode);
+// below -1: alone. The separators follow `rule`.
+void tvl_add_last_key(int mode, tvl_separator_rule rule = tvl_separator_rule::as_set);
 
 // Hook for what the reader shows for the HELPFILE action: the --hfile text
 // box, with title "HELP" and automatic size. Set at start-up by
@@ -49,13 +42,6 @@ using tvl_helpfile_fn = int (*)(const char *title, const char *file, int height,
 extern tvl_helpfile_fn tvl_helpfile_hook;
 
 // --- Pure pieces, exposed for tests -------------------------------------
-
-// The read time-out rule of tvl_set_read_timeout.
-struct tvl_read_timeout {
-    int curses_ms;   // given to curses: 10, --timeout x 1000, or -1
-    int timeout_ms;  // --timeout in milliseconds when it applied, else 0
-};
-tvl_read_timeout tvl_read_timeout_for(bool polling, bool window_polls, int timeout_secs);
 
 struct tvl_callback;
 // Where TAB (forward) or back-tab moves the focus among background records:

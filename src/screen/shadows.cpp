@@ -3,7 +3,7 @@
 
 #include "base/settings.h"
 #include "screen/colors.h"
-#include "screen/windows.h"
+#include "screen/window_registry.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ void paint_shadow(WINDOW *shadow_parent, WINDOW *window, bool erasing) {
         const int y = cell.y - top;
         const int x = cell.x - left;
         if (y < 0 || x < 0) continue;
-        repaint_cell(target, y, x, erasing ? tvl_window_attr(target) : tvl_attr(TVL_SHADOW));
+        repaint_cell(target, y, x, erasing ? getattrs(target) : tvl_attr(TVL_SHADOW));
     }
     wnoutrefresh(shadow_parent);
 }

@@ -86,8 +86,8 @@ int tvl_visible_columns(const char *text);
 // Largest character index k (at most the length) such that the columns from
 // character `first` to k fit in `limit`; 0 for an empty text.
 int tvl_fit_chars(const char *text, int limit, int first);
-// Drops the cached measurements of this address, only while
-// tavlet_state.drop_text_cache is set (a gauge rewriting its prompt).
+// Drops the cached measurements of this address, for a text about to be
+// freed (a gauge rewriting its prompt).
 void tvl_forget_text(const char *text);
 
 // The same widths measured without keeping tables in the cache: for layout
@@ -137,11 +137,14 @@ void tvl_put_plain(_win_st *window, int row, const char *line, int attribute);
 // the next line starts.
 const char *tvl_text_line(_win_st *window, int *attribute, const char *text, int left,
                           int right, int *end_column);
-// Prints (window given or text-only mode) or measures the whole text
-// wrapped in a box of height x width; reports the last row used and the
-// widest end column (which includes the left margin of 2).
+// Prints (window given) or measures the whole text wrapped in a box of
+// height x width; reports the last row used and the widest end column
+// (which includes the left margin of 2).
 void tvl_text_wrap(_win_st *window, const char *text, int height, int width, int *rows,
                    int *widest);
+// --print-text-only: the text wrapped as tvl_text_wrap wraps it, written to
+// the answer stream (tavlet_state.output) instead of a window.
+void tvl_text_print_only(const char *text, int height, int width, int *rows, int *widest);
 void tvl_text_wrap_simple(_win_st *window, const char *text, int height, int width);
 
 // Whitespace clean-up in place, driven by --no-nl-expand, --cr-wrap,

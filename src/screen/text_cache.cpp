@@ -253,7 +253,7 @@ int tvl_fit_chars(const char *text, int limit, int first) {
 }
 
 void tvl_forget_text(const char *text) {
-    if (!tavlet_state.drop_text_cache || text == nullptr) return;
+    if (text == nullptr) return;
     drop_entry(table_kind::char_offsets, text);
     drop_entry(table_kind::column_offsets, text);
 }

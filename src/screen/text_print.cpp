@@ -13,11 +13,17 @@
 
 namespace {
 
+// Set only while tvl_text_print_only lays a text out: the lines go to the
+// answer stream, not to a window. The steps below read it rather than take
+// it as an argument, as they read the settings: they are the text functions
+// every box calls.
+bool to_stream = false;
+
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
 // Background colour for "\Z0".."\Z7": that of the window's current pair.
 short window_background(WINDOW *window) {
-    if (window == nullptr || tavlet_state.text_only) return COLOR_BLACK;
+    if (window == nullptr || to_stream) return COLOR_BLACK;
     int pair = PAIR_NUMBER(tvl_window_attr(window));
     short foreground, background;
     if (pair == 0 || pair_content(static_cast<short>(pair), &foreground, &background) == ERR)
@@ -36,7 +42,7 @@ void apply_escape(char code, WINDOW *window, int *attribute) {
     case 'n': *attribute = 0; break;
     default:
         if (code >= '0' && code <= '7') {
-            int pair = tavlet_state.text_only
+            int pair = to_stream
                            ? 0
                            : tvl_color_pair(code - '0', window_background(window));
             *attribute = (*attribute & ~static_cast<int>(A_COLOR)) | pair;
@@ -137,7 +143,7 @@ void tvl_text_put(WINDOW *window, const char *text, int limit, int *attribute) {
 }
 
 void tvl_text_put_colored(WINDOW *window, const char *text, int limit, int *attribute, bool colors) {
-    const bool text_only = tavlet_state.text_only;
+    const bool text_only = to_stream;
     FILE *out = tavlet_state.output;
     if (text == nullptr) text = "";
     if ((text_only && out == nullptr) || (!text_only && window == nullptr)) return;
@@ -239,9 +245,9 @@ const char *tvl_text_line(WINDOW *window, int *attribute, const char *text, int 
         while (end > 0 && is_blank(byte(end - 1))) --end;
     }
 
-    if (window != nullptr || tavlet_state.text_only) {
+    if (window != nullptr || to_stream) {
         int limit = limited_columns(table, end);
-        if (limit > 0 || tavlet_state.text_only) tvl_text_put(window, text, limit, attribute);
+        if (limit > 0 || to_stream) tvl_text_put(window, text, limit, attribute);
         else if (colors) apply_escapes(text, start(end), window, attribute);
     }
     *end_column = left + columns_at(end) + lead - end_escapes;
@@ -256,7 +262,7 @@ void tvl_text_wrap(WINDOW *window, const char *text, int height, int width, int 
                    int *widest) {
     tavlet_state.text_height = 0;
     tavlet_state.text_width = 0;
-    const bool text_only = tavlet_state.text_only;
+    const bool text_only = to_stream;
     const bool printing = window != nullptr || text_only;
     const bool on_screen = window != nullptr && !text_only;
     const int last_row = printing ? height - 2 : height;
@@ -304,6 +310,12 @@ void tvl_text_wrap(WINDOW *window, const char *text, int height, int width, int 
     tavlet_state.text_width = widest_end;
     if (rows != nullptr) *rows = row_used;
     if (widest != nullptr) *widest = widest_end;
+}
+
+void tvl_text_print_only(const char *text, int height, int width, int *rows, int *widest) {
+    to_stream = true;
+    tvl_text_wrap(nullptr, text, height, width, rows, widest);
+    to_stream = false;
 }
 
 void tvl_text_wrap_simple(WINDOW *window, const char *text, int height, int width) {

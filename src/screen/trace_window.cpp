@@ -7,8 +7,9 @@
 
 #include "base/settings.h"
 #include "base/trace.h"
+#include "screen/lines.h"
 #include "screen/text.h"
-#include "screen/windows.h"
+#include "screen/window_registry.h"
 
 namespace {
 

@@ -127,21 +127,6 @@ void tvl_window_destroy(WINDOW *window) {
     if (tavlet_state.screen_initialized) doupdate();
 }
 
-tvl_registered_window *tvl_window_lookup(WINDOW *window) {
-    if (window == nullptr) return nullptr;
-    for (tvl_window_rec *rec = tavlet_state.windows; rec != nullptr; rec = rec->next)
-        if (rec->window == window) return rec;
-    for (tvl_subwindow_rec *rec = tavlet_state.subwindows; rec != nullptr; rec = rec->next)
-        if (rec->window == window) return rec;
-    return nullptr;
-}
-
-WINDOW *tvl_subwindow_parent(WINDOW *subwindow) {
-    for (tvl_subwindow_rec *rec = tavlet_state.subwindows; rec != nullptr; rec = rec->next)
-        if (rec->window == subwindow) return rec->parent;
-    return nullptr;
-}
-
 int tvl_window_attr(WINDOW *window) { return window != nullptr ? getattrs(window) : 0; }
 
 void tvl_touch_refresh(WINDOW *window) {

@@ -5,26 +5,11 @@
 
 #include <curses.h>
 
-// What both registries keep for a window: the window itself, the time-out
-// last given to its key reads (-1: block), and whether its box polls for
-// keys (see tvl_poll_keys).
-struct tvl_registered_window {
-    WINDOW *window;
-    int read_timeout;
-    bool polls_keys;
-};
-
-// A box window, in tavlet_state.windows (newest first).
-struct tvl_window_rec : tvl_registered_window {
-    tvl_window_rec *next;
-    WINDOW *shadow_parent;  // the window the shadow falls on; null: no shadow
-};
-
-// A sub-window, in tavlet_state.subwindows (newest first).
-struct tvl_subwindow_rec : tvl_registered_window {
-    tvl_subwindow_rec *next;
-    WINDOW *parent;
-};
+// The parts of the screen layer the windows' users need with them: the
+// window registry, the line-drawing characters and the shadows' geometry.
+#include "screen/lines.h"
+#include "screen/shadows.h"
+#include "screen/window_registry.h"
 
 // A box window on the standard screen, its shadow on the standard screen.
 WINDOW *tvl_window_open(int height, int width, int y, int x);
@@ -45,10 +30,6 @@ void tvl_window_destroy(WINDOW *window);
 // tvl_install_hooks (front/hooks.h); null: nothing is dropped.
 using tvl_window_hook = void (*)(WINDOW *window);
 extern tvl_window_hook tvl_window_deleted_hook;
-// The record of a box window or sub-window; null when unregistered.
-tvl_registered_window *tvl_window_lookup(WINDOW *window);
-// The parent recorded for a sub-window; null when none.
-WINDOW *tvl_subwindow_parent(WINDOW *subwindow);
 
 // A frame with a blank interior, raised look: top and left edges in border,
 // bottom and right edges in border2 (tvl_frame: the box attribute).
@@ -97,19 +78,6 @@ void tvl_check_fit(int height, int width);
 // Whether a box of this size leaves room for its shadow on the screen.
 bool tvl_shadow_fits(int screen_lines, int screen_columns, int height, int width);
 
-// The character drawn for a line-drawing character under --ascii-lines or
-// --no-lines; other characters unchanged.
-chtype tvl_line_char(chtype ch);
-// The ASCII stand-in of a cell holding a line-drawing character ('+', '-',
-// '|', '^', 'v'); 0 when the cell holds none.
-char tvl_line_ascii(chtype cell);
-// The same for a Unicode line-drawing character.
-char tvl_line_ascii_unicode(char32_t code);
-// Draws a line-drawing character (an ACS_ character with its attributes)
-// at the cursor, after tvl_line_char: in a UTF-8 locale as the Unicode
-// line character, otherwise through the terminal's line-drawing set.
-int tvl_put_line(WINDOW *window, chtype ch);
-
 // Swallows the burst of resize keys that follows the first one.
 void tvl_after_resize(WINDOW *window);
 // The window's current attribute, 0 for none.
@@ -119,27 +87,5 @@ void tvl_touch_refresh(WINDOW *window);
 // Puts the parent's cursor where the sub-window's cursor is.
 void tvl_cursor_to_sub(WINDOW *parent, WINDOW *subwindow);
 
-// Screen rectangle of a window and one screen cell, for shadow geometry.
-struct tvl_area {
-    int y;
-    int x;
-    int height;
-    int width;
-};
-struct tvl_cell {
-    int y;
-    int x;
-};
-
-// A shadow is two columns down the right side and one row under the window,
-// offset by one row and two columns. Cells are numbered 0 to count - 1: the
-// bottom row left to right, then the right strip top to bottom.
-int tvl_shadow_cell_count(const tvl_area &window);
-tvl_cell tvl_shadow_cell(const tvl_area &window, int index);
-// Whether the cell lies in the window's shadow.
-bool tvl_in_shadow(const tvl_area &window, tvl_cell cell);
-// Whether the cell lies in the window extended by one row below and one
-// column to the right (where another box's shadow counts as falling on it).
-bool tvl_in_extended_area(const tvl_area &window, tvl_cell cell);
 // Column of row 0 where a title of title_width columns starts.
 int tvl_title_column(int window_width, int title_width);

@@ -81,6 +81,7 @@ TEST(Calendar, KeysMoveTheDateByDayWeekMonthAndYear) {
         {calendar({"--extra-button"}, "29", "2", "2024"), {key::tab, key::enter}, 3, "29/02/2024"},
         {calendar({"--help-button"}, "29", "2", "2024"), {key::tab, key::tab, key::enter}, 2, "29/02/2024"},
         {calendar({}, "29", "2", "2024"), {key::back_tab, key::text(" ")}, 0, "29/02/2024"},
+        {calendar({"--last-key"}, "29", "2", "2024"), {key::enter}, 0, "29/02/2024\n10"},  // the key on a line of its own
         {calendar({}, "29", "2", "2024"), {key::escape}, 255, ""},
     };
     for (const auto& c : cases) {

@@ -247,6 +247,7 @@ TEST(EditBox, ButtonsGiveTheirExitCodesAndOnlyOkAnswers) {
         {{}, {key::tab, key::text("C")}, 1, ""},  // a hot key on the buttons
         {{}, {key::text("C"), key::tab, key::enter}, 0, "Ctext\n"},  // typed in the text
         {{}, {key::tab, key::text(" ")}, 0, "text\n"},
+        {{"--last-key"}, {key::tab, key::enter}, 0, "text\n10\n"},  // the key on a line of its own
         {{}, {key::escape}, 255, ""},
         {{}, {key::tab, key::escape}, 255, ""},
         {{"--default-button", "cancel"}, {key::enter}, 1, ""},

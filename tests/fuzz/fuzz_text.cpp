@@ -40,9 +40,7 @@ void wrap(const char *text, fuzz_input &in) {
     const char *rest = tvl_text_line(nullptr, &attribute, text, 2, in.number(300), &end);
     if (rest < text || rest > text + strlen(text)) abort();
     // Laid out as --print-text-only does, into the answer stream.
-    tavlet_state.text_only = true;
-    tvl_text_wrap(nullptr, text, in.number(100), in.number(300), &rows, &widest);
-    tavlet_state.text_only = false;
+    tvl_text_print_only(text, in.number(100), in.number(300), &rows, &widest);
 }
 
 void auto_size(const char *text, fuzz_input &in) {
@@ -71,7 +69,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         auto_size(text, numbers);
     });
     // The text's address goes back to the allocator: forget its tables.
-    tavlet_state.drop_text_cache = true;
     tvl_forget_text(text);
     free(text);
     return 0;

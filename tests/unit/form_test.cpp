@@ -27,7 +27,6 @@ protected:
         settings_reset::SetUp();
         buffer[0] = '\0';
         tavlet_vars.input_result = buffer;
-        tavlet_vars.separate_output = true;
     }
     void TearDown() override {
         tvl_form_release(items.data(), count());

@@ -149,16 +149,16 @@ TEST(CommonOptionsDeathTest, ParameterErrorsAreUsageErrors) {
     }
 }
 
-TEST(SaveRestore, KeepsTheCurrentAnswer) {
+TEST(VarsScope, PutsTheSettingsBackAndKeepsTheCurrentAnswer) {
     char buffer[8] = "x";
     memset(&tavlet_vars, 0, sizeof tavlet_vars);
     tavlet_vars.title = "outer";
-    tavlet_vars_t saved;
-    tvl_save_vars(&saved);
-    tavlet_vars.title = "inner";
-    tavlet_vars.input_result = buffer;
-    tavlet_vars.input_length = 8;
-    tvl_restore_vars(&saved);
+    {
+        const tvl_vars_scope outer;
+        tavlet_vars.title = "inner";
+        tavlet_vars.input_result = buffer;
+        tavlet_vars.input_length = 8;
+    }
     EXPECT_STREQ(tavlet_vars.title, "outer");
     EXPECT_EQ(tavlet_vars.input_result, buffer);
     EXPECT_EQ(tavlet_vars.input_length, 8u);

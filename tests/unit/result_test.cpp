@@ -81,6 +81,15 @@ TEST_F(ResultText, SeparatorsFollowTheOptions) {
     EXPECT_STREQ(tavlet_vars.input_result, ",\n ");
 }
 
+// The boxes whose parts stand one a line ask for a newline themselves;
+// --output-separator still wins.
+TEST_F(ResultText, ALineSeparatorIsANewlineUnlessAnotherIsGiven) {
+    tvl_add_separator(tvl_separator_rule::by_line);
+    tavlet_vars.output_separator = ",";
+    tvl_add_separator(tvl_separator_rule::by_line);
+    EXPECT_STREQ(tavlet_vars.input_result, "\n,");
+}
+
 struct quote_case {
     const char *word;
     bool single;

@@ -121,15 +121,16 @@ TEST_F(TextCache, KindsAreCachedSeparately) {
     EXPECT_EQ(columns[1], 8);
 }
 
-TEST_F(TextCache, ForgetDropsEntriesOnlyWhileAskedTo) {
+TEST_F(TextCache, ForgetDropsTheEntriesOfTheText) {
     static const char text[] = "gauge prompt";
+    static const char other[] = "another text";
     tvl_text_columns(text);
-    tvl_forget_text(text);
+    tvl_text_columns(other);
+    tvl_forget_text(other);
     tvl_text_cache_counts kept = tvl_text_cache_statistics();
     tvl_text_columns(text);
     EXPECT_EQ(tvl_text_cache_statistics().computed, kept.computed);
 
-    tavlet_state.drop_text_cache = true;
     tvl_forget_text(text);
     tvl_text_cache_counts dropped = tvl_text_cache_statistics();
     EXPECT_EQ(tvl_text_columns(text), 12);
@@ -144,9 +145,7 @@ protected:
         size_t size = 0;
         FILE *out = open_memstream(&buffer, &size);
         tavlet_state.output = out;
-        tavlet_state.text_only = true;
-        tvl_text_wrap(nullptr, text, height, width, &rows, &widest);
-        tavlet_state.text_only = false;
+        tvl_text_print_only(text, height, width, &rows, &widest);
         fclose(out);
         std::string result(buffer, size);
         free(buffer);
