@@ -4,15 +4,63 @@
 // (-3, -2, -1) and then the buttons (0 and up).
 #pragma once
 
+#include <cstddef>
+#include <cstdlib>
+#include <ctime>
 #include <curses.h>
 
+#include "base/exit.h"
+#include "base/settings.h"
 #include "boxes/box_loop.h"
+#include "boxes/buttons.h"
 #include "input/bindings.h"
-
-struct tavlet_vars_t;
 
 // The focus of the first field; Tab from the last button comes back to it.
 inline constexpr int tvl_picker_first_field = -3;
+
+// What every picker box keeps besides its own fields: its arguments (used
+// again after a resize), its buttons, its copy of the text and the window
+// of its current layout with the size that layout took.
+struct tvl_picker_box {
+    const char *title;
+    const char *text_arg;
+    int height_arg;
+    int width_arg;
+    const char **labels;
+    char *text;
+    WINDOW *window;
+    int height;
+    int width;
+};
+
+// The box's arguments kept, with the OK/Extra/Cancel/Help buttons.
+void tvl_picker_keep(tvl_picker_box *box, const char *title, const char *text, int height, int width);
+// The trace of the arguments the boxes share, under the box's name; the box
+// traces its own after them.
+void tvl_picker_trace(const char *name, const tvl_picker_box &box);
+
+// The local time now, the start of both boxes.
+tm tvl_picker_now();
+
+// The part of a picker box's state record the shared loop asks for: the
+// box, the focus, which starts on the default button, and the relayout.
+// Box is the box's record, derived from tvl_picker_box; lay_out(box) lays it
+// out, false when a part of it cannot be made.
+template <typename Box>
+struct tvl_picker_state {
+    Box &box;
+    bool (*lay_out)(Box &);
+    int focus = tvl_default_button();
+
+    WINDOW *window() const { return box.window; }
+    int *button_focus() { return &focus; }
+    // The box laid out (again), its old copy of the text dropped.
+    bool laid_out() {
+        free(box.text);
+        return lay_out(box);
+    }
+    tvl_box_result relayout() { return laid_out() ? tvl_box_running : tvl_box_ends(TVL_ERROR); }
+};
 
 // Saves the settings, turns on separate_output for the box's duration (so
 // --last-key is separated from the answer) and counts the box's answer.
@@ -43,3 +91,22 @@ bool tvl_picker_key(const char **labels, const tvl_box_key &key, int *focus, tvl
 // (unless --keep-window), the regions dropped and the settings back,
 // keeping the answer.
 void tvl_picker_end(const char *answer, tvl_box_window &window, const tavlet_vars_t *saved);
+
+// A picker box from its first layout to its end: the settings saved, the box
+// laid out and its keys read, then the answer `answer(text, size)` writes
+// (none when the box failed), --last-key, the window closed, the settings
+// back and the text copy freed. Run is the box's state record for
+// tvl_box_loop, derived from tvl_picker_state.
+template <typename Run, typename Answer>
+int tvl_picker_run(Run &run, Answer answer) {
+    tavlet_vars_t saved;
+    tvl_picker_begin(&saved);
+    tvl_box_window owner(&run.box.window);
+    const int result = run.laid_out() ? tvl_box_loop(run) : TVL_ERROR;
+
+    char text[2048];
+    answer(text, sizeof text);
+    tvl_picker_end(result == TVL_ERROR ? nullptr : text, owner, &saved);
+    free(run.box.text);
+    return result;
+}
