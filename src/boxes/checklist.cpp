@@ -181,13 +181,6 @@ void trace_arguments(const char *title, const char *prompt, int height, int widt
 
 }  // namespace
 
-const tvl_list_action tvl_check_moves[] = {
-    {TVLK_ITEM_FIRST, TVL_STEP_FIRST},    {TVLK_ITEM_LAST, TVL_STEP_LAST},
-    {TVLK_PAGE_NEXT, TVL_STEP_PAGE_NEXT}, {TVLK_PAGE_PREV, TVL_STEP_PAGE_PREV},
-    {TVLK_ITEM_NEXT, TVL_STEP_ITEM_NEXT}, {TVLK_ITEM_PREV, TVL_STEP_ITEM_PREV},
-    {0, TVL_STEP_FIRST},
-};
-
 void tvl_checklist_fill(tvl_list_item *items, int item_count, char **tokens) {
     for (int i = 0; i < item_count; ++i) {
         items[i].name = *tokens++;
@@ -204,20 +197,6 @@ void tvl_radio_keep_first(tvl_list_item *items, int item_no) {
         if (seen) items[i].state = 0;
         seen = true;
     }
-}
-
-bool tvl_check_toggle(tvl_list_item *items, int item_no, int index, int check) {
-    if (index < 0 || index >= item_no) return false;
-    tvl_list_item &item = items[index];
-    if (check) {
-        item.state = (item.state + 1) % tvl_mark_states;
-        return false;
-    }
-    for (int i = 0; i < item_no; ++i)
-        if (i != index) items[i].state = 0;
-    if (item.state != 0) return false;
-    item.state = 1;
-    return true;
 }
 
 tvl_check_columns tvl_check_place_columns(int use_width, int name_width, int text_width) {

@@ -31,15 +31,6 @@ void tvl_checklist_fill(tvl_list_item *items, int item_count, char **tokens);
 // A radio list starts with at most one item on: the first of those that
 // are on.
 void tvl_radio_keep_first(tvl_list_item *items, int item_no);
-// Space on item `index`: a checklist item flips; a radio item turns on and
-// every other item off (one that is on stays on). True when items other
-// than this one may have changed, so that the whole page needs drawing.
-bool tvl_check_toggle(tvl_list_item *items, int item_no, int index, int check);
-
-// The moves through the list of a box with marks: first and last item,
-// pages, one item.
-extern const tvl_list_action tvl_check_moves[];
-
 // Columns in the list window of the mark and of the item text (the tag
 // follows the mark and its blank).
 struct tvl_check_columns {

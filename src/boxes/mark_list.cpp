@@ -5,13 +5,20 @@
 #include "base/settings.h"
 #include "boxes/box_loop.h"
 #include "boxes/buttons.h"
-#include "boxes/checklist.h"
 #include "input/bindings.h"
 #include "input/keys.h"
 #include "input/mouse.h"
 #include "screen/windows.h"
 
 namespace {
+
+// The moves through the list: first and last item, pages, one item.
+constexpr tvl_list_action mark_moves[] = {
+    {TVLK_ITEM_FIRST, TVL_STEP_FIRST},    {TVLK_ITEM_LAST, TVL_STEP_LAST},
+    {TVLK_PAGE_NEXT, TVL_STEP_PAGE_NEXT}, {TVLK_PAGE_PREV, TVL_STEP_PAGE_PREV},
+    {TVLK_ITEM_NEXT, TVL_STEP_ITEM_NEXT}, {TVLK_ITEM_PREV, TVL_STEP_ITEM_PREV},
+    {0, TVL_STEP_FIRST},
+};
 
 // A click on a list row, a button or a scroll arrow. True when it was one of
 // the first two and is dealt with; a scroll arrow leaves its page key in *key.
@@ -96,7 +103,7 @@ struct mark_list_box {
         }
         if (in.fkey == 0) return take_character(hooks, list, view, key, button);
         tvl_list_step step;
-        if (tvl_list_action_step(tvl_check_moves, key, &step)) {
+        if (tvl_list_action_step(mark_moves, key, &step)) {
             int row;
             if (list.item_no > 0 && tvl_list_step_row(*view, step, &row)) hooks.move_to(view, row);
             return tvl_box_running;
@@ -121,6 +128,20 @@ struct mark_list_box {
 };
 
 }  // namespace
+
+bool tvl_check_toggle(tvl_list_item *items, int item_no, int index, int check) {
+    if (index < 0 || index >= item_no) return false;
+    tvl_list_item &item = items[index];
+    if (check) {
+        item.state = (item.state + 1) % tvl_mark_states;
+        return false;
+    }
+    for (int i = 0; i < item_no; ++i)
+        if (i != index) items[i].state = 0;
+    if (item.state != 0) return false;
+    item.state = 1;
+    return true;
+}
 
 int tvl_mark_list_loop(const tvl_mark_list_hooks &hooks, const tvl_mark_list &list, tvl_list_view *view,
                        int *button) {

@@ -8,7 +8,6 @@
 
 #include <functional>
 
-#include "boxes/checklist.h"
 #include "boxes/list_common.h"
 #include "screen/colors.h"
 #include "screen/list_item.h"
@@ -17,6 +16,11 @@
 // The k-th character is shown in the mark of an item in state k.
 inline constexpr char tvl_marks[] = " *";
 inline constexpr int tvl_mark_states = sizeof tvl_marks - 1;
+
+// Space on item `index`: a checklist item flips; a radio item turns on and
+// every other item off (one that is on stays on). True when items other
+// than this one may have changed, so that the whole page needs drawing.
+bool tvl_check_toggle(tvl_list_item *items, int item_no, int index, int check);
 
 struct tvl_mark_list_hooks {
     std::function<WINDOW *()> box;                        // the box window now
