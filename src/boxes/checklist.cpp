@@ -75,9 +75,7 @@ void draw_item(const check_layout &layout, const tvl_list_item &item, int row, b
     const bool show_tag = !tavlet_vars.no_tags && !tavlet_vars.no_items;
     const char *column_text = tavlet_vars.no_items ? item.name : item.text;
 
-    wattrset(list, tvl_attr(TVL_MENUBOX));
-    if (wmove(list, row, 0) != ERR)
-        for (int i = 0; i < layout.use_width; ++i) waddch(list, ' ');
+    tvl_list_blank_row(list, row, layout.use_width, tvl_attr(TVL_MENUBOX));
 
     wmove(list, row, layout.check_x);
     wattrset(list, tvl_attr(selected ? TVL_CHECK_SELECTED : TVL_CHECK));
@@ -167,13 +165,7 @@ check_layout lay_out(const check_request &request, int index, int button, tvl_li
 
 void trace_arguments(const char *title, const char *prompt, int height, int width, int list_height,
                      int item_no, int check, int current) {
-    tvl_trace_msg("# %s args:\n", check ? "checklist" : "radiolist");
-    tvl_trace_2s("title", title);
-    tvl_trace_2s("message", prompt);
-    tvl_trace_2n("height", height);
-    tvl_trace_2n("width", width);
-    tvl_trace_2n("lheight", list_height);
-    tvl_trace_2n("llength", item_no);
+    tvl_list_trace_args(check ? "checklist" : "radiolist", title, prompt, height, width, list_height, item_no);
     tvl_trace_2s("states", nullptr);
     tvl_trace_2n("flag", check);
     tvl_trace_2n("current", current);
@@ -346,14 +338,12 @@ int tvl_checklist(const char *title, const char *prompt, int height, int width, 
 
 int tavlet_checklist(const char *title, const char *prompt, int height, int width, int list_height,
                      int item_count, char **tokens, int check) {
-    auto *items = static_cast<tvl_list_item *>(calloc(static_cast<size_t>(item_count) + 1, sizeof(tvl_list_item)));
-    if (items == nullptr) tvl_fatal("cannot allocate memory in tavlet_checklist");
+    tvl_list_item *items = tvl_list_items_new(item_count, "tavlet_checklist");
     tvl_checklist_fill(items, item_count, tokens);
-    tvl_align_columns(&items[0].text, sizeof(tvl_list_item), item_count);
+    tvl_list_items_align(items, item_count);
     int current = 0;
     int result = tvl_checklist(title, prompt, height, width, list_height, item_count, items, check, &current);
     result = tvl_checklist_answer(result, items, item_count, current, check);
-    tvl_free_aligned(&items[0].text, sizeof(tvl_list_item), item_count);
-    free(items);
+    tvl_list_items_free(items, item_count);
     return result;
 }

@@ -2,18 +2,48 @@
 #include "boxes/list_common.h"
 
 #include <algorithm>
+#include <cstdlib>
 
+#include "base/exit.h"
 #include "base/settings.h"
 #include "base/strings.h"
+#include "base/trace.h"
 #include "boxes/buttons.h"
 #include "input/mouse.h"
 #include "screen/colors.h"
+#include "screen/columns.h"
 #include "screen/list_item.h"
 #include "screen/list_layout.h"
 #include "screen/size_limits.h"
 #include "screen/sizing.h"
 #include "screen/text.h"
 #include "screen/windows.h"
+
+void tvl_list_trace_args(const char *name, const char *title, const char *prompt, int height, int width,
+                         int list_height, int item_no) {
+    tvl_trace_msg("# %s args:\n", name);
+    tvl_trace_2s("title", title);
+    tvl_trace_2s("message", prompt);
+    tvl_trace_2n("height", height);
+    tvl_trace_2n("width", width);
+    tvl_trace_2n("lheight", list_height);
+    tvl_trace_2n("llength", item_no);
+}
+
+tvl_list_item *tvl_list_items_new(int item_count, const char *box) {
+    auto *items = static_cast<tvl_list_item *>(calloc(static_cast<size_t>(item_count) + 1, sizeof(tvl_list_item)));
+    if (items == nullptr) tvl_fatal("cannot allocate memory in %s", box);
+    return items;
+}
+
+void tvl_list_items_align(tvl_list_item *items, int item_count) {
+    tvl_align_columns(&items[0].text, sizeof(tvl_list_item), item_count);
+}
+
+void tvl_list_items_free(tvl_list_item *items, int item_count) {
+    tvl_free_aligned(&items[0].text, sizeof(tvl_list_item), item_count);
+    free(items);
+}
 
 int tvl_list_min_width(int count, const tvl_list_item *items) {
     return std::max(tvl_list_width(count, items) + 10, 26);
@@ -72,6 +102,12 @@ void tvl_list_region(WINDOW *box, int y, int x, int rows, int columns) {
     tvl_mouse_origin(getbegx(box), getbegy(box));
     tvl_mouse_mkcells(y + 1, x, rows + 2, columns + 2, TVL_LIST_ROW_CLICK - TVL_MOUSE_BASE, 1,
                       columns + 2, TVL_MOUSE_ROWS);
+}
+
+void tvl_list_blank_row(WINDOW *list, int row, int count, int attribute) {
+    wattrset(list, attribute);
+    if (wmove(list, row, 0) == ERR) return;
+    for (int i = 0; i < count; ++i) waddch(list, ' ');
 }
 
 int tvl_list_label_limit(WINDOW *list, bool hot) {

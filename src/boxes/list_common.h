@@ -17,6 +17,22 @@ inline constexpr int TVL_LIST_ROW_CLICK = TVL_MOUSE_BASE + KEY_MAX;
 inline constexpr int TVL_LIST_PAGE_NEXT_CLICK = TVL_MOUSE_BASE + KEY_NPAGE;
 inline constexpr int TVL_LIST_PAGE_PREV_CLICK = TVL_MOUSE_BASE + KEY_PPAGE;
 
+// --- The arguments and the items ---------------------------------------
+
+// The trace of the arguments every list box has, under the box's name; the
+// box traces its own after them.
+void tvl_list_trace_args(const char *name, const char *title, const char *prompt, int height, int width,
+                         int list_height, int item_no);
+
+// Room for item_count items and the empty record after them; the fatal
+// path, naming `box`, when there is none.
+tvl_list_item *tvl_list_items_new(int item_count, const char *box);
+// The filled items' texts aligned at --column-separator, each then an
+// aligned copy.
+void tvl_list_items_align(tvl_list_item *items, int item_count);
+// The aligned copies and the items freed.
+void tvl_list_items_free(tvl_list_item *items, int item_count);
+
 // --- The box around the list --------------------------------------------
 
 // How a list box wants its box made.
@@ -63,6 +79,10 @@ WINDOW *tvl_list_window_open(WINDOW *box, int y, int x, int *rows, int *columns)
 // region over the list's rows, one code per screen row.
 void tvl_list_frame(WINDOW *box, int y, int x, int rows, int columns);
 void tvl_list_region(WINDOW *box, int y, int x, int rows, int columns);
+
+// Blanks over `count` columns of list row `row` in `attribute`; nothing for
+// a row the window lacks (a list too small for a whole cell).
+void tvl_list_blank_row(WINDOW *list, int row, int count, int attribute);
 
 // Columns a label may take from the list window's cursor to the end of its
 // row; a label with its hot key takes one column more than its limit.

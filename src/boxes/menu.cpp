@@ -134,13 +134,7 @@ tvl_box_result rename_item(const tvl_menu_layout &layout, const tvl_list_view &v
 
 void trace_arguments(const char *title, const char *prompt, int height, int width, int menu_height,
                      int item_no, bool input_menu) {
-    tvl_trace_msg("# menubox args:\n");
-    tvl_trace_2s("title", title);
-    tvl_trace_2s("message", prompt);
-    tvl_trace_2n("height", height);
-    tvl_trace_2n("width", width);
-    tvl_trace_2n("lheight", menu_height);
-    tvl_trace_2n("llength", item_no);
+    tvl_list_trace_args("menubox", title, prompt, height, width, menu_height, item_no);
     tvl_trace_2n("rename", input_menu ? 1 : 0);
 }
 
@@ -312,17 +306,15 @@ int tvl_menu_rename(tvl_list_item *items, int index, const char *text) {
 
 int tavlet_menu(const char *title, const char *prompt, int height, int width, int list_height,
                 int item_count, char **tokens, tvl_rename_fn rename) {
-    auto *items = static_cast<tvl_list_item *>(calloc(static_cast<size_t>(item_count) + 1, sizeof(tvl_list_item)));
-    if (items == nullptr) tvl_fatal("cannot allocate memory in tavlet_menu");
+    tvl_list_item *items = tvl_list_items_new(item_count, "tavlet_menu");
     for (int i = 0; i < item_count; ++i) {
         items[i].name = *tokens++;
         items[i].text = tavlet_vars.no_items ? tvl_empty_text() : *tokens++;
         items[i].help = tavlet_vars.item_help ? *tokens++ : tvl_empty_text();
     }
-    tvl_align_columns(&items[0].text, sizeof(tvl_list_item), item_count);
+    tvl_list_items_align(items, item_count);
     int current = 0;
     int result = tvl_menu(title, prompt, height, width, list_height, item_count, items, &current, rename);
-    tvl_free_aligned(&items[0].text, sizeof(tvl_list_item), item_count);
-    free(items);
+    tvl_list_items_free(items, item_count);
     return result;
 }

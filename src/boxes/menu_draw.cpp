@@ -23,14 +23,6 @@ constexpr int menu_box_rows = 5;
 // fit side by side.
 constexpr double tag_share = 0.3;
 
-// Blanks over `count` columns of a row; nothing for a row the window
-// lacks (a list too small for a whole cell).
-void blank_row(WINDOW *window, int row, int count, int attribute) {
-    wattrset(window, attribute);
-    if (wmove(window, row, 0) == ERR) return;
-    for (int i = 0; i < count; ++i) waddch(window, ' ');
-}
-
 }  // namespace
 
 tvl_menu_columns tvl_menu_place_columns(int menu_width, int name_width, int text_width,
@@ -61,10 +53,10 @@ void tvl_menu_draw_item(const tvl_menu_layout &layout, const tvl_list_item &item
     const int width = layout.menu_width;
 
     if (!layout.input_menu) {
-        blank_row(list, row, width, tvl_attr(TVL_MENUBOX));
+        tvl_list_blank_row(list, row, width, tvl_attr(TVL_MENUBOX));
     } else {
         const int cell = tvl_attr(selected ? TVL_ITEM_SELECTED : TVL_ITEM);
-        for (int r = row - 1; r <= row + 1; ++r) blank_row(list, r, width, cell);
+        for (int r = row - 1; r <= row + 1; ++r) tvl_list_blank_row(list, r, width, cell);
         const int frame = style == TVL_MENU_EDITED ? tvl_attr(TVL_TAVLET) : cell;
         tvl_frame_ex(list, row - 1, layout.item_x, 3, width - 1 - layout.item_x - layout.tag_x, cell,
                      frame, frame);
@@ -93,7 +85,7 @@ void tvl_menu_draw_page(const tvl_menu_layout &layout, const tvl_list_view &view
     if (layout.input_menu) {
         const int saved = tvl_window_attr(layout.menu);
         for (int r = layout.menu_height - layout.menu_height % 3; r < layout.menu_height; ++r)
-            blank_row(layout.menu, r, layout.menu_width, tvl_attr(TVL_MENUBOX));
+            tvl_list_blank_row(layout.menu, r, layout.menu_width, tvl_attr(TVL_MENUBOX));
         wattrset(layout.menu, saved);
     }
     wnoutrefresh(layout.menu);

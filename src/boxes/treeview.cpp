@@ -95,9 +95,7 @@ void draw_item(const tvl_treeview_layout &layout, int index, int row, bool selec
     const int saved = tvl_window_attr(list);
     const int columns = getmaxx(list);
 
-    wattrset(list, tvl_attr(TVL_MENUBOX));
-    if (wmove(list, row, 0) != ERR)
-        for (int i = 0; i < layout.use_width; ++i) waddch(list, ' ');
+    tvl_list_blank_row(list, row, layout.use_width, tvl_attr(TVL_MENUBOX));
 
     wattrset(list, tvl_attr(selected ? TVL_CHECK_SELECTED : TVL_CHECK));
     const int state = std::clamp(item.state, 0, tvl_mark_states - 1);
@@ -191,13 +189,7 @@ tvl_treeview_layout lay_out(const tree_request &request, int index, int button, 
 
 void trace_arguments(const char *title, const char *prompt, int height, int width, int list_height,
                      int item_no, int check) {
-    tvl_trace_msg("# treeview args:\n");
-    tvl_trace_2s("title", title);
-    tvl_trace_2s("message", prompt);
-    tvl_trace_2n("height", height);
-    tvl_trace_2n("width", width);
-    tvl_trace_2n("lheight", list_height);
-    tvl_trace_2n("llength", item_no);
+    tvl_list_trace_args("treeview", title, prompt, height, width, list_height, item_no);
     tvl_trace_2n("flag", check);
 }
 
@@ -277,17 +269,15 @@ int tvl_treeview(const char *title, const char *prompt, int height, int width, i
 int tavlet_treeview(const char *title, const char *prompt, int height, int width, int list_height,
                     int item_count, char **tokens, int check) {
     trace_arguments(title, prompt, height, width, list_height, item_count, check);
-    const size_t records = static_cast<size_t>(item_count) + 1;
-    auto *items = static_cast<tvl_list_item *>(calloc(records, sizeof(tvl_list_item)));
-    auto *depths = static_cast<int *>(calloc(records, sizeof(int)));
-    if (items == nullptr || depths == nullptr) tvl_fatal("cannot allocate memory in tavlet_treeview");
+    tvl_list_item *items = tvl_list_items_new(item_count, "tavlet_treeview");
+    auto *depths = static_cast<int *>(calloc(static_cast<size_t>(item_count) + 1, sizeof(int)));
+    if (depths == nullptr) tvl_fatal("cannot allocate memory in tavlet_treeview");
     tvl_treeview_fill(items, depths, item_count, tokens);
-    tvl_align_columns(&items[0].text, sizeof(tvl_list_item), item_count);
+    tvl_list_items_align(items, item_count);
     int current = 0;
     int result = tvl_treeview(title, prompt, height, width, list_height, item_count, items, depths, check, &current);
     result = tvl_treeview_answer(result, items, item_count, current);
-    tvl_free_aligned(&items[0].text, sizeof(tvl_list_item), item_count);
     free(depths);
-    free(items);
+    tvl_list_items_free(items, item_count);
     return result;
 }
