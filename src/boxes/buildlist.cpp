@@ -373,9 +373,7 @@ int tvl_buildlist(const char *title, const char *prompt, int height, int width, 
 int tavlet_buildlist(const char *title, const char *prompt, int height, int width, int list_height,
                      int item_count, char **tokens, int reorder) {
     trace_arguments(title, prompt, height, width, list_height, item_count, reorder);
-    tvl_list_item *items = tvl_list_items_new(item_count, "tavlet_buildlist");
-    tvl_checklist_fill(items, item_count, tokens);
-    tvl_list_items_align(items, item_count);
+    tvl_list_item *items = tvl_checklist_items(item_count, tokens, "tavlet_buildlist");
     int current = 0;
     int result = tvl_buildlist(title, prompt, height, width, list_height, item_count, items, reorder, &current);
     result = tvl_buildlist_answer(result, items, item_count, current);

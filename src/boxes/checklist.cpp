@@ -182,6 +182,13 @@ void tvl_checklist_fill(tvl_list_item *items, int item_count, char **tokens) {
     }
 }
 
+tvl_list_item *tvl_checklist_items(int item_count, char **tokens, const char *box) {
+    tvl_list_item *items = tvl_list_items_new(item_count, box);
+    tvl_checklist_fill(items, item_count, tokens);
+    tvl_list_items_align(items, item_count);
+    return items;
+}
+
 void tvl_radio_keep_first(tvl_list_item *items, int item_no) {
     bool seen = false;
     for (int i = 0; i < item_no; ++i) {
@@ -338,9 +345,7 @@ int tvl_checklist(const char *title, const char *prompt, int height, int width, 
 
 int tavlet_checklist(const char *title, const char *prompt, int height, int width, int list_height,
                      int item_count, char **tokens, int check) {
-    tvl_list_item *items = tvl_list_items_new(item_count, "tavlet_checklist");
-    tvl_checklist_fill(items, item_count, tokens);
-    tvl_list_items_align(items, item_count);
+    tvl_list_item *items = tvl_checklist_items(item_count, tokens, "tavlet_checklist");
     int current = 0;
     int result = tvl_checklist(title, prompt, height, width, list_height, item_count, items, check, &current);
     result = tvl_checklist_answer(result, items, item_count, current, check);
