@@ -39,22 +39,6 @@ constexpr double tag_share = 0.25;
 // The mark, as "[*]" or "(*)", and the blank after it.
 constexpr int mark_columns = 4;
 
-struct check_layout {
-    WINDOW *box;
-    int height, width;  // of the box
-    char *prompt;       // the box's copy, freed by the box
-    int box_y, box_x;   // the list frame inside the box
-    int check_x;        // columns of the mark and of the item text in the list
-    int item_x;
-    int check_flag;     // 1 checklist, 0 radio list
-    int use_height;     // rows and columns of the list window
-    int use_width;
-    WINDOW *list;
-    tvl_list_item *items;
-    int item_no;
-    const char *marks;
-};
-
 // What the box is laid out for; the sizes are the ones the script asked
 // for, used again after a resize.
 struct check_request {
@@ -69,7 +53,7 @@ struct check_request {
     const char **labels;
 };
 
-void draw_item(const check_layout &layout, const tvl_list_item &item, int row, bool selected) {
+void draw_item(const tvl_mark_layout &layout, const tvl_list_item &item, int row, bool selected) {
     WINDOW *list = layout.list;
     const int saved = tvl_window_attr(list);
     const bool show_tag = !tavlet_vars.no_tags && !tavlet_vars.no_items;
@@ -80,7 +64,7 @@ void draw_item(const check_layout &layout, const tvl_list_item &item, int row, b
     wmove(list, row, layout.check_x);
     wattrset(list, tvl_attr(selected ? TVL_CHECK_SELECTED : TVL_CHECK));
     const int state = std::clamp(item.state, 0, tvl_mark_states - 1);
-    wprintw(list, layout.check_flag ? "[%c]" : "(%c)", layout.marks[state]);
+    wprintw(list, layout.check_flag ? "[%c]" : "(%c)", tvl_marks[state]);
     wattrset(list, tvl_attr(TVL_MENUBOX));
     waddch(list, ' ');
 
@@ -91,23 +75,19 @@ void draw_item(const check_layout &layout, const tvl_list_item &item, int row, b
     wattrset(list, saved);
 }
 
-void draw_page(const check_layout &layout, const tvl_list_view &view) {
+void draw_page(const tvl_mark_layout &layout, const tvl_list_view &view) {
     tvl_mark_list_draw_page(layout, view, [&](int index, int row, bool selected) {
         draw_item(layout, layout.items[index], row, selected);
     });
 }
 
-void draw_buttons(const check_layout &layout, const char **labels, int button) {
-    tvl_draw_buttons(layout.box, layout.height - 2, 0, labels, button, false, layout.width);
-}
-
 // Highlights list row n (scrolling when it lies outside the shown rows).
-void move_to(const check_layout &layout, tvl_list_view *view, int row) {
+void move_to(const tvl_mark_layout &layout, tvl_list_view *view, int row) {
     if (tvl_list_move(view, row)) draw_page(layout, *view);
 }
 
 // Space or a click on the current item.
-void toggle_current(const check_layout &layout, const tvl_list_view &view) {
+void toggle_current(const tvl_mark_layout &layout, const tvl_list_view &view) {
     tvl_mark_list_toggle(layout, view, [&](int index, int row, bool selected) {
         draw_item(layout, layout.items[index], row, selected);
     });
@@ -115,7 +95,7 @@ void toggle_current(const check_layout &layout, const tvl_list_view &view) {
 
 // Makes and draws the box and its list with item `index` current and the
 // buttons with `button` focused; *view gets what is shown.
-check_layout lay_out(const check_request &request, int index, int button, tvl_list_view *view) {
+tvl_mark_layout lay_out(const check_request &request, int index, int button, tvl_list_view *view) {
     const int item_no = request.item_no;
     // A size given for the box leaves no spare row under the list; a box
     // fitted round a list of one row (or of as many rows as fit) does
@@ -129,22 +109,10 @@ check_layout lay_out(const check_request &request, int index, int button, tvl_li
                                      request.labels};
     tvl_list_box box = tvl_list_box_open(box_request);
 
-    check_layout layout{};
-    layout.box = box.window;
-    layout.height = box.height;
-    layout.width = box.width;
-    layout.prompt = box.prompt;
-    layout.box_y = box.prompt_row + 1;
-    layout.box_x = 2;
+    tvl_mark_layout layout{};
+    tvl_list_layout_open(&layout, box, 2, tvl_list_rows(box.height, box.prompt_row, fixed || drop != 0),
+                         request.items, item_no);
     layout.check_flag = request.check;
-    layout.use_width = box.width - 6;
-    layout.use_height = tvl_list_rows(box.height, box.prompt_row, fixed || drop != 0);
-    layout.items = request.items;
-    layout.item_no = item_no;
-    layout.marks = tvl_marks;
-    layout.list = tvl_list_window_open(layout.box, layout.box_y + 1, layout.box_x + 1, &layout.use_height,
-                                       &layout.use_width);
-    tvl_list_frame(layout.box, layout.box_y, layout.box_x, layout.use_height, layout.use_width);
 
     const tvl_check_columns columns =
         tvl_check_place_columns(layout.use_width, tvl_list_widest_name(item_no, request.items),
@@ -158,7 +126,7 @@ check_layout lay_out(const check_request &request, int index, int button, tvl_li
 
     draw_page(layout, *view);
     tvl_list_region(layout.box, layout.box_y, layout.box_x, layout.use_height, layout.use_width);
-    draw_buttons(layout, request.labels, button);
+    tvl_list_draw_buttons(layout, request.labels, button);
     tvl_trace_win(layout.box);
     return layout;
 }
@@ -318,7 +286,7 @@ int tvl_checklist(const char *title, const char *prompt, int height, int width, 
 
     const check_request request{title, prompt, height, width, list_height, items, item_no, check, labels};
     tvl_list_view view{};
-    check_layout layout = lay_out(request, tvl_default_index(items), button, &view);
+    tvl_mark_layout layout = lay_out(request, tvl_default_index(items), button, &view);
 
     const tvl_mark_list_hooks hooks{
         [&] { return layout.box; },
@@ -326,7 +294,7 @@ int tvl_checklist(const char *title, const char *prompt, int height, int width, 
         [&](const tvl_list_view &shown) { draw_page(layout, shown); },
         [&](const tvl_list_view &shown) { toggle_current(layout, shown); },
         [&](tvl_list_view *moved, int row) { move_to(layout, moved, row); },
-        [&](int focused) { draw_buttons(layout, labels, focused); },
+        [&](int focused) { tvl_list_draw_buttons(layout, labels, focused); },
         [&](int index, int focused, tvl_list_view *laid_out) {
             // The new layout is made for the size asked for at the start.
             free(layout.prompt);

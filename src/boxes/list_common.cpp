@@ -98,6 +98,27 @@ void tvl_list_frame(WINDOW *box, int y, int x, int rows, int columns) {
                  tvl_attr(TVL_MENUBOX_BORDER2));
 }
 
+void tvl_list_layout_open(tvl_list_layout *layout, const tvl_list_box &box, int box_x, int rows,
+                          tvl_list_item *items, int item_no) {
+    layout->box = box.window;
+    layout->height = box.height;
+    layout->width = box.width;
+    layout->prompt = box.prompt;
+    layout->box_y = box.prompt_row + 1;
+    layout->box_x = box_x;
+    layout->use_height = rows;
+    layout->use_width = box.width - 2 * box_x - 2;
+    layout->items = items;
+    layout->item_no = item_no;
+    layout->list = tvl_list_window_open(layout->box, layout->box_y + 1, layout->box_x + 1, &layout->use_height,
+                                        &layout->use_width);
+    tvl_list_frame(layout->box, layout->box_y, layout->box_x, layout->use_height, layout->use_width);
+}
+
+void tvl_list_draw_buttons(const tvl_list_layout &layout, const char **labels, int button) {
+    tvl_draw_buttons(layout.box, layout.height - 2, 0, labels, button, false, layout.width);
+}
+
 void tvl_list_region(WINDOW *box, int y, int x, int rows, int columns) {
     tvl_mouse_origin(getbegx(box), getbegy(box));
     tvl_mouse_mkcells(y + 1, x, rows + 2, columns + 2, TVL_LIST_ROW_CLICK - TVL_MOUSE_BASE, 1,

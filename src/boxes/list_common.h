@@ -84,6 +84,28 @@ void tvl_list_region(WINDOW *box, int y, int x, int rows, int columns);
 // a row the window lacks (a list too small for a whole cell).
 void tvl_list_blank_row(WINDOW *list, int row, int count, int attribute);
 
+// What a box with one framed list lays out: the box with its size and
+// prompt, the list frame inside it, the list window and the items.
+struct tvl_list_layout {
+    WINDOW *box;
+    int height, width;  // of the box
+    char *prompt;       // the box's copy, freed by the box
+    int box_y, box_x;   // the list frame inside the box
+    int use_height;     // rows and columns of the list window
+    int use_width;
+    WINDOW *list;
+    tvl_list_item *items;
+    int item_no;
+};
+// The list of an opened box: its frame on the row after the prompt, box_x
+// columns in from either side, around a list window of `rows` rows (clipped
+// to the box, as tvl_list_window_open does), drawn. *layout takes over the
+// box's window, size and prompt.
+void tvl_list_layout_open(tvl_list_layout *layout, const tvl_list_box &box, int box_x, int rows,
+                          tvl_list_item *items, int item_no);
+// The box's button row with `button` focused.
+void tvl_list_draw_buttons(const tvl_list_layout &layout, const char **labels, int button);
+
 // Columns a label may take from the list window's cursor to the end of its
 // row; a label with its hot key takes one column more than its limit.
 int tvl_list_label_limit(WINDOW *list, bool hot);

@@ -22,6 +22,13 @@ inline constexpr int tvl_mark_states = sizeof tvl_marks - 1;
 // than this one may have changed, so that the whole page needs drawing.
 bool tvl_check_toggle(tvl_list_item *items, int item_no, int index, int check);
 
+// The layout of a list with marks.
+struct tvl_mark_layout : tvl_list_layout {
+    int check_x;     // columns of the mark and of the item text in the list
+    int item_x;
+    int check_flag;  // 1 any number of items on, 0 one
+};
+
 struct tvl_mark_list_hooks {
     std::function<WINDOW *()> box;                        // the box window now
     std::function<void()> place_cursor;                   // before each key, list focused

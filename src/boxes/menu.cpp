@@ -44,10 +44,6 @@ int arrow_click_action(int key) {
     return key;
 }
 
-void draw_buttons(const tvl_menu_layout &layout, const char **labels, int button) {
-    tvl_draw_buttons(layout.box, layout.height - 2, 0, labels, button, false, layout.width);
-}
-
 // A size after the screen grew by `growth` (negative: shrank).
 int resized(int requested, int growth) { return requested > 0 && growth > 0 ? requested + growth : requested; }
 
@@ -59,7 +55,7 @@ void move_to(const tvl_menu_layout &layout, tvl_list_view *view, int row) {
 // Focuses button b and has the loop press it.
 tvl_box_result press_button(const tvl_menu_layout &layout, const char **labels, int *button, int b) {
     *button = b;
-    draw_buttons(layout, labels, b);
+    tvl_list_draw_buttons(layout, labels, b);
     return tvl_box_presses;
 }
 
@@ -93,7 +89,7 @@ size_t rename_buffer_size(const char *text) {
 // The rename of the input menu: the item's text edited in place. The box
 // ends with the rename's exit code, or runs on when it was abandoned.
 tvl_box_result rename_item(const tvl_menu_layout &layout, const tvl_list_view &view, tvl_rename_fn rename) {
-    WINDOW *list = layout.menu;
+    WINDOW *list = layout.list;
     const int saved = tvl_window_attr(list);
     const int index = tvl_list_current(view);
     const tvl_list_item &item = layout.items[index];
@@ -107,7 +103,7 @@ tvl_box_result rename_item(const tvl_menu_layout &layout, const tvl_list_view &v
     bool accepted = false;
     for (;;) {
         tvl_field_show(list, buffer, cursor, tvl_attr(TVL_INPUTBOX), row, layout.item_x + 1,
-                       layout.menu_width - layout.item_x - 3, false, false);
+                       layout.use_width - layout.item_x - 3, false, false);
         int fkey = 0;
         const int key = tvl_mouse_getc(list, &fkey);
         int code;
@@ -171,7 +167,7 @@ struct menu_box {
         request.height = resized(height, LINES - start_lines);
         request.width = resized(width, COLS - start_columns);
         free(layout.prompt);
-        tvl_unbind_window(layout.menu);
+        tvl_unbind_window(layout.list);
         tvl_unbind_window(layout.box);
         layout = tvl_menu_lay_out(request, index, button, &view);
     }
@@ -228,7 +224,7 @@ struct menu_box {
         if (code < 0) return tvl_box_running;  // no button has the focus
         if (code == TVL_EXTRA && request.input_menu) {
             const tvl_box_result result = rename_item(layout, view, rename);
-            if (!result.ended) draw_buttons(layout, request.labels, button);
+            if (!result.ended) tvl_list_draw_buttons(layout, request.labels, button);
             return result;
         }
         write_answer(&code, request.items[tvl_list_current(view)]);
@@ -251,7 +247,7 @@ struct menu_box {
         case TVLK_FIELD_PREV:
             button = key == TVLK_FIELD_NEXT ? tvl_next_button(request.labels, button)
                                             : tvl_prev_button(request.labels, button);
-            draw_buttons(layout, request.labels, button);
+            tvl_list_draw_buttons(layout, request.labels, button);
             return tvl_box_running;
         case TVLK_ENTER:
         case TVLK_TOGGLE:
@@ -287,7 +283,7 @@ int tvl_menu(const char *title, const char *prompt, int height, int width, int m
     const int result = tvl_box_loop(box);
 
     *current = tvl_list_current(box.view);
-    tvl_unbind_window(box.layout.menu);
+    tvl_unbind_window(box.layout.list);
     owner.end();
     free(box.layout.prompt);
     tvl_trace_2n("current", *current);

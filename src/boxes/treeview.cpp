@@ -37,21 +37,10 @@ constexpr int mark_columns = 4;
 // One depth level: a vertical line and two blanks.
 constexpr int level_columns = 3;
 
-struct tvl_treeview_layout {
-    WINDOW *box;
-    int check_flag;     // 1 any number of items selected, 0 one
-    int box_y, box_x;   // the list frame inside the box
-    int check_x;        // columns of the mark and of the tree in the list
-    int item_x;
-    int use_height;     // rows and columns of the list window
-    int use_width;
-    WINDOW *list;
-    tvl_list_item *items;
-    int item_no;
+// The mark's column and the tree's (its first depth level's line), and the
+// items' depths.
+struct tvl_treeview_layout : tvl_mark_layout {
     const int *depths;
-    const char *marks;
-    int height, width;  // of the box
-    char *prompt;       // the box's copy, freed by the box
 };
 
 // What the box is laid out for; the sizes are the ones the script asked
@@ -99,7 +88,7 @@ void draw_item(const tvl_treeview_layout &layout, int index, int row, bool selec
 
     wattrset(list, tvl_attr(selected ? TVL_CHECK_SELECTED : TVL_CHECK));
     const int state = std::clamp(item.state, 0, tvl_mark_states - 1);
-    const char mark[] = {layout.check_flag ? '[' : '(', layout.marks[state], layout.check_flag ? ']' : ')'};
+    const char mark[] = {layout.check_flag ? '[' : '(', tvl_marks[state], layout.check_flag ? ']' : ')'};
     for (int i = 0; i < 3; ++i) put_cell(list, row, layout.check_x + i, static_cast<unsigned char>(mark[i]));
 
     wattrset(list, tvl_attr(selected ? TVL_ITEM_SELECTED : TVL_ITEM));
@@ -120,10 +109,6 @@ void draw_item(const tvl_treeview_layout &layout, int index, int row, bool selec
 void draw_page(const tvl_treeview_layout &layout, const tvl_list_view &view) {
     tvl_mark_list_draw_page(layout, view,
                             [&](int index, int row, bool selected) { draw_item(layout, index, row, selected); });
-}
-
-void draw_buttons(const tvl_treeview_layout &layout, const char **labels, int button) {
-    tvl_draw_buttons(layout.box, layout.height - 2, 0, labels, button, false, layout.width);
 }
 
 // Highlights list row n (scrolling when it lies outside the shown rows).
@@ -148,23 +133,11 @@ tvl_treeview_layout lay_out(const tree_request &request, int index, int button, 
     tvl_list_box box = tvl_list_box_open(box_request);
 
     tvl_treeview_layout layout{};
-    layout.box = box.window;
-    layout.height = box.height;
-    layout.width = box.width;
-    layout.prompt = box.prompt;
-    layout.check_flag = request.check;
-    layout.box_y = box.prompt_row + 1;
-    layout.box_x = 1;
     // The list fills the rows down to the button rule.
-    layout.use_height = tvl_list_rows(box.height, box.prompt_row, true);
-    layout.use_width = box.width - 4;
-    layout.items = request.items;
-    layout.item_no = item_no;
+    tvl_list_layout_open(&layout, box, 1, tvl_list_rows(box.height, box.prompt_row, true), request.items,
+                         item_no);
+    layout.check_flag = request.check;
     layout.depths = request.depths;
-    layout.marks = tvl_marks;
-    layout.list = tvl_list_window_open(layout.box, layout.box_y + 1, layout.box_x + 1, &layout.use_height,
-                                       &layout.use_width);
-    tvl_list_frame(layout.box, layout.box_y, layout.box_x, layout.use_height, layout.use_width);
 
     const int widest = tavlet_vars.no_items ? tvl_list_widest_name(item_no, request.items)
                                             : tvl_list_widest_text(item_no, request.items);
@@ -182,7 +155,7 @@ tvl_treeview_layout lay_out(const tree_request &request, int index, int button, 
     tvl_mouse_origin(getbegx(layout.box), getbegy(layout.box));
     tvl_mouse_mkcells(layout.box_y + 1, layout.box_x, layout.use_height, layout.use_width + 2,
                       TVL_LIST_ROW_CLICK - TVL_MOUSE_BASE, 1, layout.use_width + 2, TVL_MOUSE_ROWS);
-    draw_buttons(layout, request.labels, button);
+    tvl_list_draw_buttons(layout, request.labels, button);
     tvl_trace_win(layout.box);
     return layout;
 }
@@ -249,7 +222,7 @@ int tvl_treeview(const char *title, const char *prompt, int height, int width, i
         [&](const tvl_list_view &shown) { draw_page(layout, shown); },
         [&](const tvl_list_view &shown) { select_current(layout, shown); },
         [&](tvl_list_view *moved, int row) { move_to(layout, moved, row); },
-        [&](int focused) { draw_buttons(layout, labels, focused); },
+        [&](int focused) { tvl_list_draw_buttons(layout, labels, focused); },
         [&](int index, int focused, tvl_list_view *laid_out) {
             // The new layout is made for the size asked for at the start.
             free(layout.prompt);
