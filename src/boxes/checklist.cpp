@@ -53,8 +53,9 @@ struct check_request {
     const char **labels;
 };
 
-void draw_item(const tvl_mark_layout &layout, const tvl_list_item &item, int row, bool selected) {
+void draw_item(const tvl_mark_layout &layout, int index, int row, bool selected) {
     WINDOW *list = layout.list;
+    const tvl_list_item &item = layout.items[index];
     const int saved = tvl_window_attr(list);
     const bool show_tag = !tavlet_vars.no_tags && !tavlet_vars.no_items;
     const char *column_text = tavlet_vars.no_items ? item.name : item.text;
@@ -73,24 +74,6 @@ void draw_item(const tvl_mark_layout &layout, const tvl_list_item &item, int row
     tvl_list_label(list, column_text, tvl_list_label_limit(list, !show_tag), !show_tag, selected);
     if (selected) tvl_item_help_line(item.help);
     wattrset(list, saved);
-}
-
-void draw_page(const tvl_mark_layout &layout, const tvl_list_view &view) {
-    tvl_mark_list_draw_page(layout, view, [&](int index, int row, bool selected) {
-        draw_item(layout, layout.items[index], row, selected);
-    });
-}
-
-// Highlights list row n (scrolling when it lies outside the shown rows).
-void move_to(const tvl_mark_layout &layout, tvl_list_view *view, int row) {
-    if (tvl_list_move(view, row)) draw_page(layout, *view);
-}
-
-// Space or a click on the current item.
-void toggle_current(const tvl_mark_layout &layout, const tvl_list_view &view) {
-    tvl_mark_list_toggle(layout, view, [&](int index, int row, bool selected) {
-        draw_item(layout, layout.items[index], row, selected);
-    });
 }
 
 // Makes and draws the box and its list with item `index` current and the
@@ -124,7 +107,7 @@ tvl_mark_layout lay_out(const check_request &request, int index, int button, tvl
     view->max_choice = std::max(std::min(item_no, layout.use_height), 1);
     tvl_list_show_index(view, index);
 
-    draw_page(layout, *view);
+    tvl_mark_list_draw_page(layout, *view, draw_item);
     tvl_list_region(layout.box, layout.box_y, layout.box_x, layout.use_height, layout.use_width);
     tvl_list_draw_buttons(layout, request.labels, button);
     tvl_trace_win(layout.box);
@@ -274,41 +257,15 @@ int tvl_checklist_answer(int code, const tvl_list_item *items, int item_no, int 
 int tvl_checklist(const char *title, const char *prompt, int height, int width, int list_height,
                   int item_no, tvl_list_item *items, int check, int *current) {
     trace_arguments(title, prompt, height, width, list_height, item_no, check, *current);
-    // The answer counts as output, so the driver separates it from an
-    // earlier box's.
-    ++tavlet_state.output_count;
-
-    int button = tavlet_state.visit_items ? -1 : tvl_default_button();
-    const char **labels = tvl_ok_labels();
-    // The letters belong to the items.
-    tavlet_state.plain_buttons = true;
+    int button;
+    const char **labels = tvl_list_start(&button);
     if (!check) tvl_radio_keep_first(items, item_no);
 
     const check_request request{title, prompt, height, width, list_height, items, item_no, check, labels};
-    tvl_list_view view{};
-    tvl_mark_layout layout = lay_out(request, tvl_default_index(items), button, &view);
-
-    const tvl_mark_list_hooks hooks{
-        [&] { return layout.box; },
-        [&] { wmove(layout.box, layout.box_y + view.choice + 1, layout.box_x + layout.check_x + 2); },
-        [&](const tvl_list_view &shown) { draw_page(layout, shown); },
-        [&](const tvl_list_view &shown) { toggle_current(layout, shown); },
-        [&](tvl_list_view *moved, int row) { move_to(layout, moved, row); },
-        [&](int focused) { tvl_list_draw_buttons(layout, labels, focused); },
-        [&](int index, int focused, tvl_list_view *laid_out) {
-            // The new layout is made for the size asked for at the start.
-            free(layout.prompt);
-            tvl_unbind_window(layout.box);
-            layout = lay_out(request, index, focused, laid_out);
-        },
-    };
-    tvl_box_window owner(&layout.box);
-    const int result = tvl_mark_list_loop(hooks, {items, item_no, labels, tavlet_vars.no_tags}, &view, &button);
-
-    owner.end();
-    free(layout.prompt);
-    *current = tvl_list_current(view);
-    return result;
+    return tvl_mark_list_run(
+        {items, item_no, labels, tavlet_vars.no_tags}, draw_item,
+        [&](int index, int focused, tvl_list_view *view) { return lay_out(request, index, focused, view); },
+        button, current);
 }
 
 int tavlet_checklist(const char *title, const char *prompt, int height, int width, int list_height,

@@ -45,6 +45,14 @@ void tvl_list_items_free(tvl_list_item *items, int item_count) {
     free(items);
 }
 
+const char **tvl_list_start(int *button) {
+    ++tavlet_state.output_count;
+    *button = tavlet_state.visit_items ? -1 : tvl_default_button();
+    const char **labels = tvl_ok_labels();
+    tavlet_state.plain_buttons = true;
+    return labels;
+}
+
 int tvl_list_min_width(int count, const tvl_list_item *items) {
     return std::max(tvl_list_width(count, items) + 10, 26);
 }

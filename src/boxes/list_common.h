@@ -33,6 +33,13 @@ void tvl_list_items_align(tvl_list_item *items, int item_count);
 // The aligned copies and the items freed.
 void tvl_list_items_free(tvl_list_item *items, int item_count);
 
+// The start every box with one list shares: the answer counted as output,
+// so that the driver separates it from an earlier box's; *button the button
+// focused first (none with --visit-items); the buttons drawn without hot
+// keys, whose letters belong to the items. Returns the OK/Extra/Cancel/Help
+// labels.
+const char **tvl_list_start(int *button);
+
 // --- The box around the list --------------------------------------------
 
 // How a list box wants its box made.

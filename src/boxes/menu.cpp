@@ -268,14 +268,8 @@ int tvl_menu(const char *title, const char *prompt, int height, int width, int m
     trace_arguments(title, prompt, height, width, menu_height, item_no, input_menu);
     const int start_lines = LINES;
     const int start_columns = COLS;
-    // The answer counts as output, so the driver separates it from an
-    // earlier box's.
-    ++tavlet_state.output_count;
-
-    int button = tavlet_state.visit_items ? -1 : tvl_default_button();
-    const char **labels = tvl_ok_labels();
-    // The letters belong to the items.
-    tavlet_state.plain_buttons = true;
+    int button;
+    const char **labels = tvl_list_start(&button);
 
     menu_box box{{title, prompt, height, width, menu_height, items, item_no, input_menu, labels},
                  height, width, start_lines, start_columns, rename, button};

@@ -37,12 +37,6 @@ constexpr int mark_columns = 4;
 // One depth level: a vertical line and two blanks.
 constexpr int level_columns = 3;
 
-// The mark's column and the tree's (its first depth level's line), and the
-// items' depths.
-struct tvl_treeview_layout : tvl_mark_layout {
-    const int *depths;
-};
-
 // What the box is laid out for; the sizes are the ones the script asked
 // for, used again after a resize.
 struct tree_request {
@@ -78,7 +72,9 @@ void put_tree_line(WINDOW *list, int row, int column) {
         tvl_put_line(list, ACS_VLINE);
 }
 
-void draw_item(const tvl_treeview_layout &layout, int index, int row, bool selected) {
+// Item `index` of items of these depths; the layout's item_x is the column
+// of the tree (its first depth level's line).
+void draw_item(const tvl_mark_layout &layout, const int *depths, int index, int row, bool selected) {
     WINDOW *list = layout.list;
     const tvl_list_item &item = layout.items[index];
     const int saved = tvl_window_attr(list);
@@ -92,7 +88,7 @@ void draw_item(const tvl_treeview_layout &layout, int index, int row, bool selec
     for (int i = 0; i < 3; ++i) put_cell(list, row, layout.check_x + i, static_cast<unsigned char>(mark[i]));
 
     wattrset(list, tvl_attr(selected ? TVL_ITEM_SELECTED : TVL_ITEM));
-    const int depth = shown_depth(layout.depths[index], columns);
+    const int depth = shown_depth(depths[index], columns);
     for (int level = 0; level < depth; ++level) {
         const int column = layout.item_x + level_columns * level;
         put_tree_line(list, row, column);
@@ -106,25 +102,16 @@ void draw_item(const tvl_treeview_layout &layout, int index, int row, bool selec
     wattrset(list, saved);
 }
 
-void draw_page(const tvl_treeview_layout &layout, const tvl_list_view &view) {
-    tvl_mark_list_draw_page(layout, view,
-                            [&](int index, int row, bool selected) { draw_item(layout, index, row, selected); });
-}
-
-// Highlights list row n (scrolling when it lies outside the shown rows).
-void move_to(const tvl_treeview_layout &layout, tvl_list_view *view, int row) {
-    if (tvl_list_move(view, row)) draw_page(layout, *view);
-}
-
-// Space or a click on the current item selects it.
-void select_current(const tvl_treeview_layout &layout, const tvl_list_view &view) {
-    tvl_mark_list_toggle(layout, view,
-                         [&](int index, int row, bool selected) { draw_item(layout, index, row, selected); });
+// The items drawn with their depths.
+tvl_mark_draw item_drawing(const int *depths) {
+    return [depths](const tvl_mark_layout &layout, int index, int row, bool selected) {
+        draw_item(layout, depths, index, row, selected);
+    };
 }
 
 // Makes and draws the box and its list with item `index` current and the
 // buttons with `button` focused; *view gets what is shown.
-tvl_treeview_layout lay_out(const tree_request &request, int index, int button, tvl_list_view *view) {
+tvl_mark_layout lay_out(const tree_request &request, int index, int button, tvl_list_view *view) {
     const int item_no = request.item_no;
     tvl_list_box_request box_request{request.title, request.prompt, request.height, request.width,
                                      request.list_height, item_no, tree_box_rows,
@@ -132,12 +119,11 @@ tvl_treeview_layout lay_out(const tree_request &request, int index, int button, 
                                      tvl_treeview_bindings, request.labels};
     tvl_list_box box = tvl_list_box_open(box_request);
 
-    tvl_treeview_layout layout{};
+    tvl_mark_layout layout{};
     // The list fills the rows down to the button rule.
     tvl_list_layout_open(&layout, box, 1, tvl_list_rows(box.height, box.prompt_row, true), request.items,
                          item_no);
     layout.check_flag = request.check;
-    layout.depths = request.depths;
 
     const int widest = tavlet_vars.no_items ? tvl_list_widest_name(item_no, request.items)
                                             : tvl_list_widest_text(item_no, request.items);
@@ -150,7 +136,7 @@ tvl_treeview_layout lay_out(const tree_request &request, int index, int button, 
     view->max_choice = std::max(std::min(item_no, layout.use_height), 1);
     tvl_list_show_index(view, index);
 
-    draw_page(layout, *view);
+    tvl_mark_list_draw_page(layout, *view, item_drawing(request.depths));
     // One click code per list row.
     tvl_mouse_origin(getbegx(layout.box), getbegy(layout.box));
     tvl_mouse_mkcells(layout.box_y + 1, layout.box_x, layout.use_height, layout.use_width + 2,
@@ -202,41 +188,15 @@ int tvl_treeview_answer(int code, const tvl_list_item *items, int item_no, int c
 
 int tvl_treeview(const char *title, const char *prompt, int height, int width, int list_height,
                  int item_no, tvl_list_item *items, const int *depths, int check, int *current) {
-    // The answer counts as output, so the driver separates it from an
-    // earlier box's.
-    ++tavlet_state.output_count;
-
-    int button = tavlet_state.visit_items ? -1 : tvl_default_button();
-    const char **labels = tvl_ok_labels();
-    // The letters belong to the items.
-    tavlet_state.plain_buttons = true;
+    int button;
+    const char **labels = tvl_list_start(&button);
     if (!check) tvl_radio_keep_first(items, item_no);
 
     const tree_request request{title, prompt, height, width, list_height, items, item_no, depths, check, labels};
-    tvl_list_view view{};
-    tvl_treeview_layout layout = lay_out(request, tvl_default_index(items), button, &view);
-
-    const tvl_mark_list_hooks hooks{
-        [&] { return layout.box; },
-        [&] { wmove(layout.box, layout.box_y + view.choice + 1, layout.box_x + layout.check_x + 2); },
-        [&](const tvl_list_view &shown) { draw_page(layout, shown); },
-        [&](const tvl_list_view &shown) { select_current(layout, shown); },
-        [&](tvl_list_view *moved, int row) { move_to(layout, moved, row); },
-        [&](int focused) { tvl_list_draw_buttons(layout, labels, focused); },
-        [&](int index, int focused, tvl_list_view *laid_out) {
-            // The new layout is made for the size asked for at the start.
-            free(layout.prompt);
-            tvl_unbind_window(layout.box);
-            layout = lay_out(request, index, focused, laid_out);
-        },
-    };
-    tvl_box_window owner(&layout.box);
-    const int result = tvl_mark_list_loop(hooks, {items, item_no, labels, !tavlet_vars.no_items}, &view, &button);
-
-    owner.end();
-    free(layout.prompt);
-    *current = tvl_list_current(view);
-    return result;
+    return tvl_mark_list_run(
+        {items, item_no, labels, !tavlet_vars.no_items}, item_drawing(depths),
+        [&](int index, int focused, tvl_list_view *view) { return lay_out(request, index, focused, view); },
+        button, current);
 }
 
 int tavlet_treeview(const char *title, const char *prompt, int height, int width, int list_height,
