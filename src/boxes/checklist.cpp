@@ -36,22 +36,6 @@ constexpr int check_box_rows = 5;
 // Share of the room the tag column keeps when tags and texts do not fit
 // side by side.
 constexpr double tag_share = 0.25;
-// The mark, as "[*]" or "(*)", and the blank after it.
-constexpr int mark_columns = 4;
-
-// What the box is laid out for; the sizes are the ones the script asked
-// for, used again after a resize.
-struct check_request {
-    const char *title;
-    const char *prompt;
-    int height;
-    int width;
-    int list_height;
-    tvl_list_item *items;
-    int item_no;
-    int check;
-    const char **labels;
-};
 
 void draw_item(const tvl_mark_layout &layout, int index, int row, bool selected) {
     WINDOW *list = layout.list;
@@ -78,7 +62,7 @@ void draw_item(const tvl_mark_layout &layout, int index, int row, bool selected)
 
 // Makes and draws the box and its list with item `index` current and the
 // buttons with `button` focused; *view gets what is shown.
-tvl_mark_layout lay_out(const check_request &request, int index, int button, tvl_list_view *view) {
+tvl_mark_layout lay_out(const tvl_mark_request &request, int index, int button, tvl_list_view *view) {
     const int item_no = request.item_no;
     // A size given for the box leaves no spare row under the list; a box
     // fitted round a list of one row (or of as many rows as fit) does
@@ -156,11 +140,11 @@ tvl_check_columns tvl_check_place_columns(int use_width, int name_width, int tex
     if (tavlet_vars.no_tags || tavlet_vars.no_items) {
         const int shown = tavlet_vars.no_tags ? text_width : name_width;
         check_x = (room - std::min(shown, use_width)) / 2;
-        item_x = check_x + mark_columns;
+        item_x = check_x + tvl_mark_columns;
     } else {
         const tvl_list_columns fit = tvl_list_fit_columns(room, name_width, text_width, tag_share);
         check_x = fit.offset;
-        item_x = check_x + mark_columns + fit.name_width + 2;
+        item_x = check_x + tvl_mark_columns + fit.name_width + 2;
     }
     // A text wider than the list would put the mark left of the list
     // window; the mark starts the row instead and the rest moves with it.
@@ -261,7 +245,7 @@ int tvl_checklist(const char *title, const char *prompt, int height, int width, 
     const char **labels = tvl_list_start(&button);
     if (!check) tvl_radio_keep_first(items, item_no);
 
-    const check_request request{title, prompt, height, width, list_height, items, item_no, check, labels};
+    const tvl_mark_request request{title, prompt, height, width, list_height, items, item_no, check, labels};
     return tvl_mark_list_run(
         {items, item_no, labels, tavlet_vars.no_tags}, draw_item,
         [&](int index, int focused, tvl_list_view *view) { return lay_out(request, index, focused, view); },

@@ -9,6 +9,7 @@
 #include "base/strings.h"
 #include "base/trace.h"
 #include "boxes/buttons.h"
+#include "input/keys.h"
 #include "input/mouse.h"
 #include "screen/colors.h"
 #include "screen/columns.h"
@@ -125,6 +126,11 @@ void tvl_list_layout_open(tvl_list_layout *layout, const tvl_list_box &box, int 
 
 void tvl_list_draw_buttons(const tvl_list_layout &layout, const char **labels, int button) {
     tvl_draw_buttons(layout.box, layout.height - 2, 0, labels, button, false, layout.width);
+}
+
+void tvl_list_step_button(const tvl_list_layout &layout, const char **labels, int *button, int key) {
+    *button = key == TVLK_FIELD_NEXT ? tvl_next_button(labels, *button) : tvl_prev_button(labels, *button);
+    tvl_list_draw_buttons(layout, labels, *button);
 }
 
 void tvl_list_region(WINDOW *box, int y, int x, int rows, int columns) {

@@ -112,6 +112,9 @@ void tvl_list_layout_open(tvl_list_layout *layout, const tvl_list_box &box, int 
                           tvl_list_item *items, int item_no);
 // The box's button row with `button` focused.
 void tvl_list_draw_buttons(const tvl_list_layout &layout, const char **labels, int button);
+// Tab (TVLK_FIELD_NEXT) or back-tab: *button steps to the next or previous
+// button, or to -1, the list, with --visit-items; the row drawn again.
+void tvl_list_step_button(const tvl_list_layout &layout, const char **labels, int *button, int key);
 
 // Columns a label may take from the list window's cursor to the end of its
 // row; a label with its hot key takes one column more than its limit.

@@ -147,9 +147,7 @@ struct mark_list_box {
         switch (key) {
         case TVLK_FIELD_NEXT:
         case TVLK_FIELD_PREV:
-            button = key == TVLK_FIELD_NEXT ? tvl_next_button(list.labels, button)
-                                            : tvl_prev_button(list.labels, button);
-            tvl_list_draw_buttons(layout, list.labels, button);
+            tvl_list_step_button(layout, list.labels, &button, key);
             return tvl_box_running;
         case TVLK_ENTER:
             if (tavlet_vars.no_ok && !in.pressed) return tvl_box_ends(TVL_OK);

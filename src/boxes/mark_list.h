@@ -22,6 +22,23 @@ inline constexpr int tvl_mark_states = sizeof tvl_marks - 1;
 // than this one may have changed, so that the whole page needs drawing.
 bool tvl_check_toggle(tvl_list_item *items, int item_no, int index, int check);
 
+// The mark, as "[*]" or "(*)", and the blank after it.
+inline constexpr int tvl_mark_columns = 4;
+
+// What a box with marks is laid out for; the sizes are the ones the script
+// asked for, used again after a resize.
+struct tvl_mark_request {
+    const char *title;
+    const char *prompt;
+    int height;
+    int width;
+    int list_height;
+    tvl_list_item *items;
+    int item_no;
+    int check;
+    const char **labels;
+};
+
 // The layout of a list with marks.
 struct tvl_mark_layout : tvl_list_layout {
     int check_x;     // columns of the mark and of the item text in the list

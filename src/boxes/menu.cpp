@@ -245,9 +245,7 @@ struct menu_box {
         switch (key) {
         case TVLK_FIELD_NEXT:
         case TVLK_FIELD_PREV:
-            button = key == TVLK_FIELD_NEXT ? tvl_next_button(request.labels, button)
-                                            : tvl_prev_button(request.labels, button);
-            tvl_list_draw_buttons(layout, request.labels, button);
+            tvl_list_step_button(layout, request.labels, &button, key);
             return tvl_box_running;
         case TVLK_ENTER:
         case TVLK_TOGGLE:

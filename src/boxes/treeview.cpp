@@ -32,24 +32,12 @@ namespace {
 
 // Rows the box needs besides its prompt and its list.
 constexpr int tree_box_rows = 6;
-// The mark, as "(*)", and the blank after it.
-constexpr int mark_columns = 4;
 // One depth level: a vertical line and two blanks.
 constexpr int level_columns = 3;
 
-// What the box is laid out for; the sizes are the ones the script asked
-// for, used again after a resize.
-struct tree_request {
-    const char *title;
-    const char *prompt;
-    int height;
-    int width;
-    int list_height;
-    tvl_list_item *items;
-    int item_no;
+// What the box is laid out for: a list with marks, and the items' depths.
+struct tree_request : tvl_mark_request {
     const int *depths;
-    int check;
-    const char **labels;
 };
 
 // The box runs without tags: the tree shows the item texts, or the tags
@@ -177,9 +165,9 @@ tvl_tree_columns tvl_tree_place_columns(int use_width, int widest, int deepest) 
     // than the list the mark starts the row and the text runs off its end.
     const long long wide = widest + static_cast<long long>(level_columns) * std::max(deepest, 0);
     int check_x = 0;
-    if (use_width > wide) check_x = static_cast<int>((use_width - mark_columns - wide) / 2);
+    if (use_width > wide) check_x = static_cast<int>((use_width - tvl_mark_columns - wide) / 2);
     check_x = std::max(check_x, 0);
-    return {check_x, check_x + mark_columns};
+    return {check_x, check_x + tvl_mark_columns};
 }
 
 int tvl_treeview_answer(int code, const tvl_list_item *items, int item_no, int current) {
@@ -192,7 +180,7 @@ int tvl_treeview(const char *title, const char *prompt, int height, int width, i
     const char **labels = tvl_list_start(&button);
     if (!check) tvl_radio_keep_first(items, item_no);
 
-    const tree_request request{title, prompt, height, width, list_height, items, item_no, depths, check, labels};
+    const tree_request request{{title, prompt, height, width, list_height, items, item_no, check, labels}, depths};
     return tvl_mark_list_run(
         {items, item_no, labels, !tavlet_vars.no_items}, item_drawing(depths),
         [&](int index, int focused, tvl_list_view *view) { return lay_out(request, index, focused, view); },
