@@ -21,7 +21,6 @@
 #include "input/line_editor.h"
 #include "input/mouse.h"
 #include "screen/colors.h"
-#include "screen/columns.h"
 #include "screen/list_layout.h"
 #include "screen/windows.h"
 

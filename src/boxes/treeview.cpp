@@ -13,7 +13,6 @@
 #include "base/result.h"
 #include "base/settings.h"
 #include "base/trace.h"
-#include "boxes/box_loop.h"
 #include "boxes/buttons.h"
 #include "boxes/checklist.h"
 #include "boxes/list_common.h"
@@ -22,9 +21,7 @@
 #include "input/keys.h"
 #include "input/mouse.h"
 #include "screen/colors.h"
-#include "screen/columns.h"
 #include "screen/list_layout.h"
-#include "screen/scroll.h"
 #include "screen/trace_window.h"
 #include "screen/windows.h"
 
