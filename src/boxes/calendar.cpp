@@ -365,7 +365,7 @@ time_t tvl_calendar_start(tm today, int day, int month, int year) {
 namespace {
 
 // The state of the box while it reads keys.
-struct calendar_run : tvl_picker_state<calendar_box> {
+struct calendar_run : tvl_picker_state<calendar_box, calendar_run> {
     void before_key() {
         tvl_picker_buttons(box.window, box.labels, box.height, box.width, focus, field_of(box, focus));
     }
@@ -387,9 +387,8 @@ struct calendar_run : tvl_picker_state<calendar_box> {
         }
     }
 
-    tvl_box_result on_key(const tvl_box_key &in) {
-        tvl_box_result result = tvl_box_running;
-        if (tvl_picker_key(box.labels, in, &focus, &result)) return result;
+    // Keys on the month, the year or the days.
+    tvl_box_result on_field_key(const tvl_box_key &in) {
         const int key = in.key;
         if (in.fkey == 0) {
             if (key > 0) beep();

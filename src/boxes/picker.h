@@ -42,26 +42,6 @@ void tvl_picker_trace(const char *name, const tvl_picker_box &box);
 // The local time now, the start of both boxes.
 tm tvl_picker_now();
 
-// The part of a picker box's state record the shared loop asks for: the
-// box, the focus, which starts on the default button, and the relayout.
-// Box is the box's record, derived from tvl_picker_box; lay_out(box) lays it
-// out, false when a part of it cannot be made.
-template <typename Box>
-struct tvl_picker_state {
-    Box &box;
-    bool (*lay_out)(Box &);
-    int focus = tvl_default_button();
-
-    WINDOW *window() const { return box.window; }
-    int *button_focus() { return &focus; }
-    // The box laid out (again), its old copy of the text dropped.
-    bool laid_out() {
-        free(box.text);
-        return lay_out(box);
-    }
-    tvl_box_result relayout() { return laid_out() ? tvl_box_running : tvl_box_ends(TVL_ERROR); }
-};
-
 // Saves the settings, turns on separate_output for the box's duration (so
 // --last-key is separated from the answer) and counts the box's answer.
 void tvl_picker_begin(tavlet_vars_t *saved);
@@ -91,6 +71,34 @@ bool tvl_picker_key(const char **labels, const tvl_box_key &key, int *focus, tvl
 // (unless --keep-window), the regions dropped and the settings back,
 // keeping the answer.
 void tvl_picker_end(const char *answer, tvl_box_window &window, const tavlet_vars_t *saved);
+
+// The part of a picker box's state record the shared loop asks for: the
+// box, the focus, which starts on the default button, the relayout, and the
+// keys both boxes treat alike (tvl_picker_key). Box is the box's record,
+// derived from tvl_picker_box; lay_out(box) lays it out, false when a part
+// of it cannot be made. Run is the state record derived from this one, with
+//   tvl_box_result on_field_key(const tvl_box_key &)   every other key
+template <typename Box, typename Run>
+struct tvl_picker_state {
+    Box &box;
+    bool (*lay_out)(Box &);
+    int focus = tvl_default_button();
+
+    WINDOW *window() const { return box.window; }
+    int *button_focus() { return &focus; }
+    // The box laid out (again), its old copy of the text dropped.
+    bool laid_out() {
+        free(box.text);
+        return lay_out(box);
+    }
+    tvl_box_result relayout() { return laid_out() ? tvl_box_running : tvl_box_ends(TVL_ERROR); }
+
+    tvl_box_result on_key(const tvl_box_key &in) {
+        tvl_box_result result = tvl_box_running;
+        if (tvl_picker_key(box.labels, in, &focus, &result)) return result;
+        return static_cast<Run *>(this)->on_field_key(in);
+    }
+};
 
 // A picker box from its first layout to its end: the settings saved, the box
 // laid out and its keys read, then the answer `answer(text, size)` writes

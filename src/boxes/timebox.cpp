@@ -147,7 +147,7 @@ void trace_arguments(const time_box &box, int hour, int minute, int second) {
 namespace {
 
 // The state of the box while it reads keys.
-struct time_run : tvl_picker_state<time_box> {
+struct time_run : tvl_picker_state<time_box, time_run> {
     void before_key() {
         const int index = field_index(focus);
         tvl_picker_buttons(box.window, box.labels, box.height, box.width, focus,
@@ -172,9 +172,8 @@ struct time_run : tvl_picker_state<time_box> {
         }
     }
 
-    tvl_box_result on_key(const tvl_box_key &in) {
-        tvl_box_result result = tvl_box_running;
-        if (tvl_picker_key(box.labels, in, &focus, &result)) return result;
+    // Keys on the fields: digits, clicks and the field keys.
+    tvl_box_result on_field_key(const tvl_box_key &in) {
         const int key = in.key;
         if (in.fkey == 0) {
             on_character(key);
