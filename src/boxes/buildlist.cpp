@@ -189,13 +189,7 @@ int first_current(const tvl_buildlist_layout &layout) {
 // The tags of the items that are on, in item order, and the last key.
 void trace_arguments(const char *title, const char *prompt, int height, int width, int list_height,
                      int item_no, int reorder) {
-    tvl_trace_msg("# buildlist args:\n");
-    tvl_trace_2s("title", title);
-    tvl_trace_2s("message", prompt);
-    tvl_trace_2n("height", height);
-    tvl_trace_2n("width", width);
-    tvl_trace_2n("lheight", list_height);
-    tvl_trace_2n("llength", item_no);
+    tvl_list_trace_args("buildlist", title, prompt, height, width, list_height, item_no);
     tvl_trace_2n("order", reorder != 0 ? 1 : 0);
 }
 
@@ -382,14 +376,10 @@ int tvl_buildlist(const char *title, const char *prompt, int height, int width, 
 int tavlet_buildlist(const char *title, const char *prompt, int height, int width, int list_height,
                      int item_count, char **tokens, int reorder) {
     trace_arguments(title, prompt, height, width, list_height, item_count, reorder);
-    auto *items = static_cast<tvl_list_item *>(calloc(static_cast<size_t>(item_count) + 1, sizeof(tvl_list_item)));
-    if (items == nullptr) tvl_fatal("cannot allocate memory in tavlet_buildlist");
-    tvl_checklist_fill(items, item_count, tokens);
-    tvl_align_columns(&items[0].text, sizeof(tvl_list_item), item_count);
+    tvl_list_item *items = tvl_checklist_items(item_count, tokens, "tavlet_buildlist");
     int current = 0;
     int result = tvl_buildlist(title, prompt, height, width, list_height, item_count, items, reorder, &current);
     result = tvl_buildlist_answer(result, items, item_count, current);
-    tvl_free_aligned(&items[0].text, sizeof(tvl_list_item), item_count);
-    free(items);
+    tvl_list_items_free(items, item_count);
     return result;
 }

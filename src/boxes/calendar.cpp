@@ -137,20 +137,11 @@ int locale_first_weekday() {
     return (weekday_of(year, month, day) + first - 1) % 7;
 }
 
-struct calendar_box {
-    const char *title;
-    const char *text_arg;
-    int height_arg;
-    int width_arg;
-    const char **labels;
+struct calendar_box : tvl_picker_box {
     name_cache names;
-    char *text;
-    WINDOW *window;
     WINDOW *days;
     WINDOW *month;
     WINDOW *year;
-    int height;
-    int width;
     int first_weekday;
     time_t date;
     tm current;
@@ -296,13 +287,8 @@ void format_answer(const tm &date, char *answer, size_t size) {
     snprintf(answer, size, "%02d/%02d/%0d", date.tm_mday, date.tm_mon + 1, date.tm_year + 1900);
 }
 
-void trace_arguments(const char *title, const char *text, int height, int width, int day, int month,
-                     int year) {
-    tvl_trace_msg("# calendar args:\n");
-    tvl_trace_2s("title", title);
-    tvl_trace_2s("message", text);
-    tvl_trace_2n("height", height);
-    tvl_trace_2n("width", width);
+void trace_arguments(const calendar_box &box, int day, int month, int year) {
+    tvl_picker_trace("calendar", box);
     tvl_trace_2n("day", day);
     tvl_trace_2n("month", month);
     tvl_trace_2n("year", year);
@@ -379,19 +365,9 @@ time_t tvl_calendar_start(tm today, int day, int month, int year) {
 namespace {
 
 // The state of the box while it reads keys.
-struct calendar_run {
-    calendar_box &box;
-    int focus = tvl_default_button();
-
-    WINDOW *window() const { return box.window; }
-    int *button_focus() { return &focus; }
+struct calendar_run : tvl_picker_state<calendar_box, calendar_run> {
     void before_key() {
         tvl_picker_buttons(box.window, box.labels, box.height, box.width, focus, field_of(box, focus));
-    }
-
-    tvl_box_result relayout() {
-        free(box.text);
-        return lay_out(box) ? tvl_box_running : tvl_box_ends(TVL_ERROR);
     }
 
     // A click on the month, the year or a day.
@@ -411,9 +387,8 @@ struct calendar_run {
         }
     }
 
-    tvl_box_result on_key(const tvl_box_key &in) {
-        tvl_box_result result = tvl_box_running;
-        if (tvl_picker_key(box.labels, in, &focus, &result)) return result;
+    // Keys on the month, the year or the days.
+    tvl_box_result on_field_key(const tvl_box_key &in) {
         const int key = in.key;
         if (in.fkey == 0) {
             if (key > 0) beep();
@@ -444,27 +419,14 @@ struct calendar_run {
 
 int tvl_calendar(const char *title, const char *text, int height, int width, int day, int month, int year) {
     calendar_box box{};
-    box.title = title;
-    box.text_arg = text;
-    box.height_arg = height;
-    box.width_arg = width;
-    box.labels = tvl_ok_labels();
-    calendar_run run{box};
-    trace_arguments(title, text, height, width, day, month, year);
-    tvl_picker_begin();
-    const time_t now = time(nullptr);
-    tm today;
-    localtime_r(&now, &today);
-    box.date = tvl_calendar_start(today, day, month, year);
+    tvl_picker_keep(&box, title, text, height, width);
+    calendar_run run{{box, lay_out}};
+    trace_arguments(box, day, month, year);
+    box.date = tvl_calendar_start(tvl_picker_now(), day, month, year);
     localtime_r(&box.date, &box.current);
 
-    tvl_box_window owner(&box.window);
-    const int result = lay_out(box) ? tvl_box_loop(run) : TVL_ERROR;
-
-    char answer[2048];
-    format_answer(box.current, answer, sizeof answer);
-    tvl_picker_end(result == TVL_ERROR ? nullptr : answer, owner);
-    free(box.text);
+    const int result =
+        tvl_picker_run(run, [&](char *answer, size_t size) { format_answer(box.current, answer, size); });
     free_names(box.names);
     return result;
 }

@@ -13,7 +13,6 @@
 #include "base/result.h"
 #include "base/settings.h"
 #include "base/trace.h"
-#include "boxes/box_loop.h"
 #include "boxes/buttons.h"
 #include "boxes/items.h"
 #include "boxes/list_common.h"
@@ -22,9 +21,7 @@
 #include "input/keys.h"
 #include "input/mouse.h"
 #include "screen/colors.h"
-#include "screen/columns.h"
 #include "screen/list_layout.h"
-#include "screen/scroll.h"
 #include "screen/trace_window.h"
 #include "screen/windows.h"
 
@@ -36,53 +33,20 @@ constexpr int check_box_rows = 5;
 // Share of the room the tag column keeps when tags and texts do not fit
 // side by side.
 constexpr double tag_share = 0.25;
-// The mark, as "[*]" or "(*)", and the blank after it.
-constexpr int mark_columns = 4;
 
-struct check_layout {
-    WINDOW *box;
-    int height, width;  // of the box
-    char *prompt;       // the box's copy, freed by the box
-    int box_y, box_x;   // the list frame inside the box
-    int check_x;        // columns of the mark and of the item text in the list
-    int item_x;
-    int check_flag;     // 1 checklist, 0 radio list
-    int use_height;     // rows and columns of the list window
-    int use_width;
-    WINDOW *list;
-    tvl_list_item *items;
-    int item_no;
-    const char *marks;
-};
-
-// What the box is laid out for; the sizes are the ones the script asked
-// for, used again after a resize.
-struct check_request {
-    const char *title;
-    const char *prompt;
-    int height;
-    int width;
-    int list_height;
-    tvl_list_item *items;
-    int item_no;
-    int check;
-    const char **labels;
-};
-
-void draw_item(const check_layout &layout, const tvl_list_item &item, int row, bool selected) {
+void draw_item(const tvl_mark_layout &layout, int index, int row, bool selected) {
     WINDOW *list = layout.list;
+    const tvl_list_item &item = layout.items[index];
     const int saved = tvl_window_attr(list);
     const bool show_tag = !tavlet_vars.no_tags && !tavlet_vars.no_items;
     const char *column_text = tavlet_vars.no_items ? item.name : item.text;
 
-    wattrset(list, tvl_attr(TVL_MENUBOX));
-    if (wmove(list, row, 0) != ERR)
-        for (int i = 0; i < layout.use_width; ++i) waddch(list, ' ');
+    tvl_list_blank_row(list, row, layout.use_width, tvl_attr(TVL_MENUBOX));
 
     wmove(list, row, layout.check_x);
     wattrset(list, tvl_attr(selected ? TVL_CHECK_SELECTED : TVL_CHECK));
     const int state = std::clamp(item.state, 0, tvl_mark_states - 1);
-    wprintw(list, layout.check_flag ? "[%c]" : "(%c)", layout.marks[state]);
+    wprintw(list, layout.check_flag ? "[%c]" : "(%c)", tvl_marks[state]);
     wattrset(list, tvl_attr(TVL_MENUBOX));
     waddch(list, ' ');
 
@@ -93,31 +57,9 @@ void draw_item(const check_layout &layout, const tvl_list_item &item, int row, b
     wattrset(list, saved);
 }
 
-void draw_page(const check_layout &layout, const tvl_list_view &view) {
-    tvl_mark_list_draw_page(layout, view, [&](int index, int row, bool selected) {
-        draw_item(layout, layout.items[index], row, selected);
-    });
-}
-
-void draw_buttons(const check_layout &layout, const char **labels, int button) {
-    tvl_draw_buttons(layout.box, layout.height - 2, 0, labels, button, false, layout.width);
-}
-
-// Highlights list row n (scrolling when it lies outside the shown rows).
-void move_to(const check_layout &layout, tvl_list_view *view, int row) {
-    if (tvl_list_move(view, row)) draw_page(layout, *view);
-}
-
-// Space or a click on the current item.
-void toggle_current(const check_layout &layout, const tvl_list_view &view) {
-    tvl_mark_list_toggle(layout, view, [&](int index, int row, bool selected) {
-        draw_item(layout, layout.items[index], row, selected);
-    });
-}
-
 // Makes and draws the box and its list with item `index` current and the
 // buttons with `button` focused; *view gets what is shown.
-check_layout lay_out(const check_request &request, int index, int button, tvl_list_view *view) {
+tvl_mark_layout lay_out(const tvl_mark_request &request, int index, int button, tvl_list_view *view) {
     const int item_no = request.item_no;
     // A size given for the box leaves no spare row under the list; a box
     // fitted round a list of one row (or of as many rows as fit) does
@@ -131,22 +73,10 @@ check_layout lay_out(const check_request &request, int index, int button, tvl_li
                                      request.labels};
     tvl_list_box box = tvl_list_box_open(box_request);
 
-    check_layout layout{};
-    layout.box = box.window;
-    layout.height = box.height;
-    layout.width = box.width;
-    layout.prompt = box.prompt;
-    layout.box_y = box.prompt_row + 1;
-    layout.box_x = 2;
+    tvl_mark_layout layout{};
+    tvl_list_layout_open(&layout, box, 2, tvl_list_rows(box.height, box.prompt_row, fixed || drop != 0),
+                         request.items, item_no);
     layout.check_flag = request.check;
-    layout.use_width = box.width - 6;
-    layout.use_height = tvl_list_rows(box.height, box.prompt_row, fixed || drop != 0);
-    layout.items = request.items;
-    layout.item_no = item_no;
-    layout.marks = tvl_marks;
-    layout.list = tvl_list_window_open(layout.box, layout.box_y + 1, layout.box_x + 1, &layout.use_height,
-                                       &layout.use_width);
-    tvl_list_frame(layout.box, layout.box_y, layout.box_x, layout.use_height, layout.use_width);
 
     const tvl_check_columns columns =
         tvl_check_place_columns(layout.use_width, tvl_list_widest_name(item_no, request.items),
@@ -158,35 +88,22 @@ check_layout lay_out(const check_request &request, int index, int button, tvl_li
     view->max_choice = std::max(std::min(item_no, layout.use_height), 1);
     tvl_list_show_index(view, index);
 
-    draw_page(layout, *view);
+    tvl_mark_list_draw_page(layout, *view, draw_item);
     tvl_list_region(layout.box, layout.box_y, layout.box_x, layout.use_height, layout.use_width);
-    draw_buttons(layout, request.labels, button);
+    tvl_list_draw_buttons(layout, request.labels, button);
     tvl_trace_win(layout.box);
     return layout;
 }
 
 void trace_arguments(const char *title, const char *prompt, int height, int width, int list_height,
                      int item_no, int check, int current) {
-    tvl_trace_msg("# %s args:\n", check ? "checklist" : "radiolist");
-    tvl_trace_2s("title", title);
-    tvl_trace_2s("message", prompt);
-    tvl_trace_2n("height", height);
-    tvl_trace_2n("width", width);
-    tvl_trace_2n("lheight", list_height);
-    tvl_trace_2n("llength", item_no);
+    tvl_list_trace_args(check ? "checklist" : "radiolist", title, prompt, height, width, list_height, item_no);
     tvl_trace_2s("states", nullptr);
     tvl_trace_2n("flag", check);
     tvl_trace_2n("current", current);
 }
 
 }  // namespace
-
-const tvl_list_action tvl_check_moves[] = {
-    {TVLK_ITEM_FIRST, TVL_STEP_FIRST},    {TVLK_ITEM_LAST, TVL_STEP_LAST},
-    {TVLK_PAGE_NEXT, TVL_STEP_PAGE_NEXT}, {TVLK_PAGE_PREV, TVL_STEP_PAGE_PREV},
-    {TVLK_ITEM_NEXT, TVL_STEP_ITEM_NEXT}, {TVLK_ITEM_PREV, TVL_STEP_ITEM_PREV},
-    {0, TVL_STEP_FIRST},
-};
 
 void tvl_checklist_fill(tvl_list_item *items, int item_count, char **tokens) {
     for (int i = 0; i < item_count; ++i) {
@@ -195,6 +112,13 @@ void tvl_checklist_fill(tvl_list_item *items, int item_count, char **tokens) {
         items[i].state = strcasecmp(*tokens++, "on") == 0 ? 1 : 0;
         items[i].help = tavlet_vars.item_help ? *tokens++ : tvl_empty_text();
     }
+}
+
+tvl_list_item *tvl_checklist_items(int item_count, char **tokens, const char *box) {
+    tvl_list_item *items = tvl_list_items_new(item_count, box);
+    tvl_checklist_fill(items, item_count, tokens);
+    tvl_list_items_align(items, item_count);
+    return items;
 }
 
 void tvl_radio_keep_first(tvl_list_item *items, int item_no) {
@@ -206,20 +130,6 @@ void tvl_radio_keep_first(tvl_list_item *items, int item_no) {
     }
 }
 
-bool tvl_check_toggle(tvl_list_item *items, int item_no, int index, int check) {
-    if (index < 0 || index >= item_no) return false;
-    tvl_list_item &item = items[index];
-    if (check) {
-        item.state = (item.state + 1) % tvl_mark_states;
-        return false;
-    }
-    for (int i = 0; i < item_no; ++i)
-        if (i != index) items[i].state = 0;
-    if (item.state != 0) return false;
-    item.state = 1;
-    return true;
-}
-
 tvl_check_columns tvl_check_place_columns(int use_width, int name_width, int text_width) {
     // Room for the columns besides the mark and its blank, and the margins.
     const int room = use_width - 6;
@@ -227,11 +137,11 @@ tvl_check_columns tvl_check_place_columns(int use_width, int name_width, int tex
     if (tavlet_vars.no_tags || tavlet_vars.no_items) {
         const int shown = tavlet_vars.no_tags ? text_width : name_width;
         check_x = (room - std::min(shown, use_width)) / 2;
-        item_x = check_x + mark_columns;
+        item_x = check_x + tvl_mark_columns;
     } else {
         const tvl_list_columns fit = tvl_list_fit_columns(room, name_width, text_width, tag_share);
         check_x = fit.offset;
-        item_x = check_x + mark_columns + fit.name_width + 2;
+        item_x = check_x + tvl_mark_columns + fit.name_width + 2;
     }
     // A text wider than the list would put the mark left of the list
     // window; the mark starts the row instead and the rest moves with it.
@@ -328,53 +238,23 @@ int tvl_checklist_answer(int code, const tvl_list_item *items, int item_no, int 
 int tvl_checklist(const char *title, const char *prompt, int height, int width, int list_height,
                   int item_no, tvl_list_item *items, int check, int *current) {
     trace_arguments(title, prompt, height, width, list_height, item_no, check, *current);
-    // The answer counts as output, so the driver separates it from an
-    // earlier box's.
-    ++tavlet_state.output_count;
-
-    int button = tavlet_state.visit_items ? -1 : tvl_default_button();
-    const char **labels = tvl_ok_labels();
-    // The letters belong to the items.
-    tavlet_state.plain_buttons = true;
+    int button;
+    const char **labels = tvl_list_start(&button);
     if (!check) tvl_radio_keep_first(items, item_no);
 
-    const check_request request{title, prompt, height, width, list_height, items, item_no, check, labels};
-    tvl_list_view view{};
-    check_layout layout = lay_out(request, tvl_default_index(items), button, &view);
-
-    const tvl_mark_list_hooks hooks{
-        [&] { return layout.box; },
-        [&] { wmove(layout.box, layout.box_y + view.choice + 1, layout.box_x + layout.check_x + 2); },
-        [&](const tvl_list_view &shown) { draw_page(layout, shown); },
-        [&](const tvl_list_view &shown) { toggle_current(layout, shown); },
-        [&](tvl_list_view *moved, int row) { move_to(layout, moved, row); },
-        [&](int focused) { draw_buttons(layout, labels, focused); },
-        [&](int index, int focused, tvl_list_view *laid_out) {
-            // The new layout is made for the size asked for at the start.
-            free(layout.prompt);
-            tvl_unbind_window(layout.box);
-            layout = lay_out(request, index, focused, laid_out);
-        },
-    };
-    tvl_box_window owner(&layout.box);
-    const int result = tvl_mark_list_loop(hooks, {items, item_no, labels, tavlet_vars.no_tags}, &view, &button);
-
-    owner.end();
-    free(layout.prompt);
-    *current = tvl_list_current(view);
-    return result;
+    const tvl_mark_request request{title, prompt, height, width, list_height, items, item_no, check, labels};
+    return tvl_mark_list_run(
+        {items, item_no, labels, tavlet_vars.no_tags}, draw_item,
+        [&](int index, int focused, tvl_list_view *view) { return lay_out(request, index, focused, view); },
+        button, current);
 }
 
 int tavlet_checklist(const char *title, const char *prompt, int height, int width, int list_height,
                      int item_count, char **tokens, int check) {
-    auto *items = static_cast<tvl_list_item *>(calloc(static_cast<size_t>(item_count) + 1, sizeof(tvl_list_item)));
-    if (items == nullptr) tvl_fatal("cannot allocate memory in tavlet_checklist");
-    tvl_checklist_fill(items, item_count, tokens);
-    tvl_align_columns(&items[0].text, sizeof(tvl_list_item), item_count);
+    tvl_list_item *items = tvl_checklist_items(item_count, tokens, "tavlet_checklist");
     int current = 0;
     int result = tvl_checklist(title, prompt, height, width, list_height, item_count, items, check, &current);
     result = tvl_checklist_answer(result, items, item_count, current, check);
-    tvl_free_aligned(&items[0].text, sizeof(tvl_list_item), item_count);
-    free(items);
+    tvl_list_items_free(items, item_count);
     return result;
 }

@@ -28,18 +28,13 @@ int tvl_checklist(const char *title, const char *prompt, int height, int width, 
 // Fills item_count items from their words; a status of "on" in any case
 // turns the item on, anything else leaves it off.
 void tvl_checklist_fill(tvl_list_item *items, int item_count, char **tokens);
+// The items of a box whose words are those (the checklist's and the build
+// list's), made, filled and aligned; tvl_list_items_free frees them. `box`
+// names the box on the fatal path.
+tvl_list_item *tvl_checklist_items(int item_count, char **tokens, const char *box);
 // A radio list starts with at most one item on: the first of those that
 // are on.
 void tvl_radio_keep_first(tvl_list_item *items, int item_no);
-// Space on item `index`: a checklist item flips; a radio item turns on and
-// every other item off (one that is on stays on). True when items other
-// than this one may have changed, so that the whole page needs drawing.
-bool tvl_check_toggle(tvl_list_item *items, int item_no, int index, int check);
-
-// The moves through the list of a box with marks: first and last item,
-// pages, one item.
-extern const tvl_list_action tvl_check_moves[];
-
 // Columns in the list window of the mark and of the item text (the tag
 // follows the mark and its blank).
 struct tvl_check_columns {

@@ -2,18 +2,57 @@
 #include "boxes/list_common.h"
 
 #include <algorithm>
+#include <cstdlib>
 
+#include "base/exit.h"
 #include "base/settings.h"
 #include "base/strings.h"
+#include "base/trace.h"
 #include "boxes/buttons.h"
+#include "input/keys.h"
 #include "input/mouse.h"
 #include "screen/colors.h"
+#include "screen/columns.h"
 #include "screen/list_item.h"
 #include "screen/list_layout.h"
 #include "screen/size_limits.h"
 #include "screen/sizing.h"
 #include "screen/text.h"
 #include "screen/windows.h"
+
+void tvl_list_trace_args(const char *name, const char *title, const char *prompt, int height, int width,
+                         int list_height, int item_no) {
+    tvl_trace_msg("# %s args:\n", name);
+    tvl_trace_2s("title", title);
+    tvl_trace_2s("message", prompt);
+    tvl_trace_2n("height", height);
+    tvl_trace_2n("width", width);
+    tvl_trace_2n("lheight", list_height);
+    tvl_trace_2n("llength", item_no);
+}
+
+tvl_list_item *tvl_list_items_new(int item_count, const char *box) {
+    auto *items = static_cast<tvl_list_item *>(calloc(static_cast<size_t>(item_count) + 1, sizeof(tvl_list_item)));
+    if (items == nullptr) tvl_fatal("cannot allocate memory in %s", box);
+    return items;
+}
+
+void tvl_list_items_align(tvl_list_item *items, int item_count) {
+    tvl_align_columns(&items[0].text, sizeof(tvl_list_item), item_count);
+}
+
+void tvl_list_items_free(tvl_list_item *items, int item_count) {
+    tvl_free_aligned(&items[0].text, sizeof(tvl_list_item), item_count);
+    free(items);
+}
+
+const char **tvl_list_start(int *button) {
+    ++tavlet_state.output_count;
+    *button = tavlet_state.visit_items ? -1 : tvl_default_button();
+    const char **labels = tvl_ok_labels();
+    tavlet_state.plain_buttons = true;
+    return labels;
+}
 
 int tvl_list_min_width(int count, const tvl_list_item *items) {
     return std::max(tvl_list_width(count, items) + 10, 26);
@@ -68,10 +107,42 @@ void tvl_list_frame(WINDOW *box, int y, int x, int rows, int columns) {
                  tvl_attr(TVL_MENUBOX_BORDER2));
 }
 
+void tvl_list_layout_open(tvl_list_layout *layout, const tvl_list_box &box, int box_x, int rows,
+                          tvl_list_item *items, int item_no) {
+    layout->box = box.window;
+    layout->height = box.height;
+    layout->width = box.width;
+    layout->prompt = box.prompt;
+    layout->box_y = box.prompt_row + 1;
+    layout->box_x = box_x;
+    layout->use_height = rows;
+    layout->use_width = box.width - 2 * box_x - 2;
+    layout->items = items;
+    layout->item_no = item_no;
+    layout->list = tvl_list_window_open(layout->box, layout->box_y + 1, layout->box_x + 1, &layout->use_height,
+                                        &layout->use_width);
+    tvl_list_frame(layout->box, layout->box_y, layout->box_x, layout->use_height, layout->use_width);
+}
+
+void tvl_list_draw_buttons(const tvl_list_layout &layout, const char **labels, int button) {
+    tvl_draw_buttons(layout.box, layout.height - 2, 0, labels, button, false, layout.width);
+}
+
+void tvl_list_step_button(const tvl_list_layout &layout, const char **labels, int *button, int key) {
+    *button = key == TVLK_FIELD_NEXT ? tvl_next_button(labels, *button) : tvl_prev_button(labels, *button);
+    tvl_list_draw_buttons(layout, labels, *button);
+}
+
 void tvl_list_region(WINDOW *box, int y, int x, int rows, int columns) {
     tvl_mouse_origin(getbegx(box), getbegy(box));
     tvl_mouse_mkcells(y + 1, x, rows + 2, columns + 2, TVL_LIST_ROW_CLICK - TVL_MOUSE_BASE, 1,
                       columns + 2, TVL_MOUSE_ROWS);
+}
+
+void tvl_list_blank_row(WINDOW *list, int row, int count, int attribute) {
+    wattrset(list, attribute);
+    if (wmove(list, row, 0) == ERR) return;
+    for (int i = 0; i < count; ++i) waddch(list, ' ');
 }
 
 int tvl_list_label_limit(WINDOW *list, bool hot) {

@@ -17,6 +17,29 @@ inline constexpr int TVL_LIST_ROW_CLICK = TVL_MOUSE_BASE + KEY_MAX;
 inline constexpr int TVL_LIST_PAGE_NEXT_CLICK = TVL_MOUSE_BASE + KEY_NPAGE;
 inline constexpr int TVL_LIST_PAGE_PREV_CLICK = TVL_MOUSE_BASE + KEY_PPAGE;
 
+// --- The arguments and the items ---------------------------------------
+
+// The trace of the arguments every list box has, under the box's name; the
+// box traces its own after them.
+void tvl_list_trace_args(const char *name, const char *title, const char *prompt, int height, int width,
+                         int list_height, int item_no);
+
+// Room for item_count items and the empty record after them; the fatal
+// path, naming `box`, when there is none.
+tvl_list_item *tvl_list_items_new(int item_count, const char *box);
+// The filled items' texts aligned at --column-separator, each then an
+// aligned copy.
+void tvl_list_items_align(tvl_list_item *items, int item_count);
+// The aligned copies and the items freed.
+void tvl_list_items_free(tvl_list_item *items, int item_count);
+
+// The start every box with one list shares: the answer counted as output,
+// so that the driver separates it from an earlier box's; *button the button
+// focused first (none with --visit-items); the buttons drawn without hot
+// keys, whose letters belong to the items. Returns the OK/Extra/Cancel/Help
+// labels.
+const char **tvl_list_start(int *button);
+
 // --- The box around the list --------------------------------------------
 
 // How a list box wants its box made.
@@ -63,6 +86,35 @@ WINDOW *tvl_list_window_open(WINDOW *box, int y, int x, int *rows, int *columns)
 // region over the list's rows, one code per screen row.
 void tvl_list_frame(WINDOW *box, int y, int x, int rows, int columns);
 void tvl_list_region(WINDOW *box, int y, int x, int rows, int columns);
+
+// Blanks over `count` columns of list row `row` in `attribute`; nothing for
+// a row the window lacks (a list too small for a whole cell).
+void tvl_list_blank_row(WINDOW *list, int row, int count, int attribute);
+
+// What a box with one framed list lays out: the box with its size and
+// prompt, the list frame inside it, the list window and the items.
+struct tvl_list_layout {
+    WINDOW *box;
+    int height, width;  // of the box
+    char *prompt;       // the box's copy, freed by the box
+    int box_y, box_x;   // the list frame inside the box
+    int use_height;     // rows and columns of the list window
+    int use_width;
+    WINDOW *list;
+    tvl_list_item *items;
+    int item_no;
+};
+// The list of an opened box: its frame on the row after the prompt, box_x
+// columns in from either side, around a list window of `rows` rows (clipped
+// to the box, as tvl_list_window_open does), drawn. *layout takes over the
+// box's window, size and prompt.
+void tvl_list_layout_open(tvl_list_layout *layout, const tvl_list_box &box, int box_x, int rows,
+                          tvl_list_item *items, int item_no);
+// The box's button row with `button` focused.
+void tvl_list_draw_buttons(const tvl_list_layout &layout, const char **labels, int button);
+// Tab (TVLK_FIELD_NEXT) or back-tab: *button steps to the next or previous
+// button, or to -1, the list, with --visit-items; the row drawn again.
+void tvl_list_step_button(const tvl_list_layout &layout, const char **labels, int *button, int key);
 
 // Columns a label may take from the list window's cursor to the end of its
 // row; a label with its hot key takes one column more than its limit.

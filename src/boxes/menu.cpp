@@ -21,7 +21,6 @@
 #include "input/line_editor.h"
 #include "input/mouse.h"
 #include "screen/colors.h"
-#include "screen/columns.h"
 #include "screen/list_layout.h"
 #include "screen/windows.h"
 
@@ -44,10 +43,6 @@ int arrow_click_action(int key) {
     return key;
 }
 
-void draw_buttons(const tvl_menu_layout &layout, const char **labels, int button) {
-    tvl_draw_buttons(layout.box, layout.height - 2, 0, labels, button, false, layout.width);
-}
-
 // A size after the screen grew by `growth` (negative: shrank).
 int resized(int requested, int growth) { return requested > 0 && growth > 0 ? requested + growth : requested; }
 
@@ -59,7 +54,7 @@ void move_to(const tvl_menu_layout &layout, tvl_list_view *view, int row) {
 // Focuses button b and has the loop press it.
 tvl_box_result press_button(const tvl_menu_layout &layout, const char **labels, int *button, int b) {
     *button = b;
-    draw_buttons(layout, labels, b);
+    tvl_list_draw_buttons(layout, labels, b);
     return tvl_box_presses;
 }
 
@@ -93,7 +88,7 @@ size_t rename_buffer_size(const char *text) {
 // The rename of the input menu: the item's text edited in place. The box
 // ends with the rename's exit code, or runs on when it was abandoned.
 tvl_box_result rename_item(const tvl_menu_layout &layout, const tvl_list_view &view, tvl_rename_fn rename) {
-    WINDOW *list = layout.menu;
+    WINDOW *list = layout.list;
     const int saved = tvl_window_attr(list);
     const int index = tvl_list_current(view);
     const tvl_list_item &item = layout.items[index];
@@ -107,7 +102,7 @@ tvl_box_result rename_item(const tvl_menu_layout &layout, const tvl_list_view &v
     bool accepted = false;
     for (;;) {
         tvl_field_show(list, buffer, cursor, tvl_attr(TVL_INPUTBOX), row, layout.item_x + 1,
-                       layout.menu_width - layout.item_x - 3, false, false);
+                       layout.use_width - layout.item_x - 3, false, false);
         int fkey = 0;
         const int key = tvl_mouse_getc(list, &fkey);
         int code;
@@ -134,13 +129,7 @@ tvl_box_result rename_item(const tvl_menu_layout &layout, const tvl_list_view &v
 
 void trace_arguments(const char *title, const char *prompt, int height, int width, int menu_height,
                      int item_no, bool input_menu) {
-    tvl_trace_msg("# menubox args:\n");
-    tvl_trace_2s("title", title);
-    tvl_trace_2s("message", prompt);
-    tvl_trace_2n("height", height);
-    tvl_trace_2n("width", width);
-    tvl_trace_2n("lheight", menu_height);
-    tvl_trace_2n("llength", item_no);
+    tvl_list_trace_args("menubox", title, prompt, height, width, menu_height, item_no);
     tvl_trace_2n("rename", input_menu ? 1 : 0);
 }
 
@@ -177,7 +166,7 @@ struct menu_box {
         request.height = resized(height, LINES - start_lines);
         request.width = resized(width, COLS - start_columns);
         free(layout.prompt);
-        tvl_unbind_window(layout.menu);
+        tvl_unbind_window(layout.list);
         tvl_unbind_window(layout.box);
         layout = tvl_menu_lay_out(request, index, button, &view);
     }
@@ -234,7 +223,7 @@ struct menu_box {
         if (code < 0) return tvl_box_running;  // no button has the focus
         if (code == TVL_EXTRA && request.input_menu) {
             const tvl_box_result result = rename_item(layout, view, rename);
-            if (!result.ended) draw_buttons(layout, request.labels, button);
+            if (!result.ended) tvl_list_draw_buttons(layout, request.labels, button);
             return result;
         }
         write_answer(&code, request.items[tvl_list_current(view)]);
@@ -255,9 +244,7 @@ struct menu_box {
         switch (key) {
         case TVLK_FIELD_NEXT:
         case TVLK_FIELD_PREV:
-            button = key == TVLK_FIELD_NEXT ? tvl_next_button(request.labels, button)
-                                            : tvl_prev_button(request.labels, button);
-            draw_buttons(layout, request.labels, button);
+            tvl_list_step_button(layout, request.labels, &button, key);
             return tvl_box_running;
         case TVLK_ENTER:
         case TVLK_TOGGLE:
@@ -278,14 +265,8 @@ int tvl_menu(const char *title, const char *prompt, int height, int width, int m
     trace_arguments(title, prompt, height, width, menu_height, item_no, input_menu);
     const int start_lines = LINES;
     const int start_columns = COLS;
-    // The answer counts as output, so the driver separates it from an
-    // earlier box's.
-    ++tavlet_state.output_count;
-
-    int button = tavlet_state.visit_items ? -1 : tvl_default_button();
-    const char **labels = tvl_ok_labels();
-    // The letters belong to the items.
-    tavlet_state.plain_buttons = true;
+    int button;
+    const char **labels = tvl_list_start(&button);
 
     menu_box box{{title, prompt, height, width, menu_height, items, item_no, input_menu, labels},
                  height, width, start_lines, start_columns, rename, button};
@@ -293,7 +274,7 @@ int tvl_menu(const char *title, const char *prompt, int height, int width, int m
     const int result = tvl_box_loop(box);
 
     *current = tvl_list_current(box.view);
-    tvl_unbind_window(box.layout.menu);
+    tvl_unbind_window(box.layout.list);
     owner.end();
     free(box.layout.prompt);
     tvl_trace_2n("current", *current);
@@ -312,17 +293,15 @@ int tvl_menu_rename(tvl_list_item *items, int index, const char *text) {
 
 int tavlet_menu(const char *title, const char *prompt, int height, int width, int list_height,
                 int item_count, char **tokens, tvl_rename_fn rename) {
-    auto *items = static_cast<tvl_list_item *>(calloc(static_cast<size_t>(item_count) + 1, sizeof(tvl_list_item)));
-    if (items == nullptr) tvl_fatal("cannot allocate memory in tavlet_menu");
+    tvl_list_item *items = tvl_list_items_new(item_count, "tavlet_menu");
     for (int i = 0; i < item_count; ++i) {
         items[i].name = *tokens++;
         items[i].text = tavlet_vars.no_items ? tvl_empty_text() : *tokens++;
         items[i].help = tavlet_vars.item_help ? *tokens++ : tvl_empty_text();
     }
-    tvl_align_columns(&items[0].text, sizeof(tvl_list_item), item_count);
+    tvl_list_items_align(items, item_count);
     int current = 0;
     int result = tvl_menu(title, prompt, height, width, list_height, item_count, items, &current, rename);
-    tvl_free_aligned(&items[0].text, sizeof(tvl_list_item), item_count);
-    free(items);
+    tvl_list_items_free(items, item_count);
     return result;
 }

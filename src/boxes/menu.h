@@ -34,19 +34,10 @@ int tvl_menu_rename(tvl_list_item *items, int index, const char *text);
 
 // --- Layout and drawing, shared by the box's files ------------------------
 
-struct tvl_menu_layout {
-    WINDOW *box;
-    int height, width;  // of the box
-    char *prompt;       // the box's copy, freed by the box
-    int box_y, box_x;  // the list frame inside the box
-    int tag_x;         // columns of the tag and of the item text in the list
+struct tvl_menu_layout : tvl_list_layout {
+    int tag_x;  // columns of the tag and of the item text in the list
     int item_x;
-    int menu_height;   // rows and columns of the list window
-    int menu_width;
-    WINDOW *menu;
-    tvl_list_item *items;
-    int item_no;
-    bool input_menu;   // three rows an item
+    bool input_menu;  // three rows an item
 };
 
 // Where the tag and the item text go in a list of menu_width columns whose

@@ -23,14 +23,6 @@ constexpr int menu_box_rows = 5;
 // fit side by side.
 constexpr double tag_share = 0.3;
 
-// Blanks over `count` columns of a row; nothing for a row the window
-// lacks (a list too small for a whole cell).
-void blank_row(WINDOW *window, int row, int count, int attribute) {
-    wattrset(window, attribute);
-    if (wmove(window, row, 0) == ERR) return;
-    for (int i = 0; i < count; ++i) waddch(window, ' ');
-}
-
 }  // namespace
 
 tvl_menu_columns tvl_menu_place_columns(int menu_width, int name_width, int text_width,
@@ -53,18 +45,18 @@ int tvl_menu_max_choice(int menu_height, int item_no, bool input_menu) {
 
 void tvl_menu_draw_item(const tvl_menu_layout &layout, const tvl_list_item &item, int row,
                         tvl_menu_style style) {
-    WINDOW *list = layout.menu;
+    WINDOW *list = layout.list;
     const int saved = tvl_window_attr(list);
     const bool show_tag = !tavlet_vars.no_tags && !tavlet_vars.no_items;
     const char *column_text = tavlet_vars.no_items ? item.name : item.text;
     const bool selected = style != TVL_MENU_NORMAL;
-    const int width = layout.menu_width;
+    const int width = layout.use_width;
 
     if (!layout.input_menu) {
-        blank_row(list, row, width, tvl_attr(TVL_MENUBOX));
+        tvl_list_blank_row(list, row, width, tvl_attr(TVL_MENUBOX));
     } else {
         const int cell = tvl_attr(selected ? TVL_ITEM_SELECTED : TVL_ITEM);
-        for (int r = row - 1; r <= row + 1; ++r) blank_row(list, r, width, cell);
+        for (int r = row - 1; r <= row + 1; ++r) tvl_list_blank_row(list, r, width, cell);
         const int frame = style == TVL_MENU_EDITED ? tvl_attr(TVL_TAVLET) : cell;
         tvl_frame_ex(list, row - 1, layout.item_x, 3, width - 1 - layout.item_x - layout.tag_x, cell,
                      frame, frame);
@@ -91,15 +83,15 @@ void tvl_menu_draw_page(const tvl_menu_layout &layout, const tvl_list_view &view
         tvl_menu_draw_item(layout, layout.items[view.scroll_top + i], tvl_menu_item_row(i, layout.input_menu),
                            i == view.choice ? TVL_MENU_SELECTED : TVL_MENU_NORMAL);
     if (layout.input_menu) {
-        const int saved = tvl_window_attr(layout.menu);
-        for (int r = layout.menu_height - layout.menu_height % 3; r < layout.menu_height; ++r)
-            blank_row(layout.menu, r, layout.menu_width, tvl_attr(TVL_MENUBOX));
-        wattrset(layout.menu, saved);
+        const int saved = tvl_window_attr(layout.list);
+        for (int r = layout.use_height - layout.use_height % 3; r < layout.use_height; ++r)
+            tvl_list_blank_row(layout.list, r, layout.use_width, tvl_attr(TVL_MENUBOX));
+        wattrset(layout.list, saved);
     }
-    wnoutrefresh(layout.menu);
+    wnoutrefresh(layout.list);
     tvl_scroll_indicator(layout.box, view.scroll_top, view.scroll_top, view.scroll_top + view.max_choice,
-                         layout.item_no, layout.box_x, layout.box_x + layout.menu_width, layout.box_y,
-                         layout.box_y + layout.menu_height + 1, tvl_attr(TVL_MENUBOX_BORDER),
+                         layout.item_no, layout.box_x, layout.box_x + layout.use_width, layout.box_y,
+                         layout.box_y + layout.use_height + 1, tvl_attr(TVL_MENUBOX_BORDER),
                          tvl_attr(TVL_MENUBOX_BORDER2));
     wmove(layout.box, y, x);
     wrefresh(layout.box);
@@ -124,37 +116,25 @@ tvl_menu_layout tvl_menu_lay_out(const tvl_menu_request &request, int index, int
     tvl_list_box box = tvl_list_box_open(box_request);
 
     tvl_menu_layout layout{};
-    layout.box = box.window;
-    layout.height = box.height;
-    layout.width = box.width;
-    layout.prompt = box.prompt;
-    layout.box_y = box.prompt_row + 1;
-    layout.box_x = 2;
-    layout.menu_width = box.width - 6;
-    layout.menu_height = tvl_list_rows(box.height, box.prompt_row, fixed || drop != 0);
-    layout.items = request.items;
-    layout.item_no = item_no;
+    tvl_list_layout_open(&layout, box, 2, tvl_list_rows(box.height, box.prompt_row, fixed || drop != 0),
+                         request.items, item_no);
     layout.input_menu = request.input_menu;
-
-    layout.menu = tvl_list_window_open(layout.box, layout.box_y + 1, layout.box_x + 1, &layout.menu_height,
-                                       &layout.menu_width);
-    tvl_register_window(layout.menu, "menu", tvl_menu_bindings);
-    tvl_bind_button_hotkeys(layout.menu, "menu", request.labels);
-    tvl_list_frame(layout.box, layout.box_y, layout.box_x, layout.menu_height, layout.menu_width);
+    tvl_register_window(layout.list, "menu", tvl_menu_bindings);
+    tvl_bind_button_hotkeys(layout.list, "menu", request.labels);
 
     tvl_menu_columns columns =
-        tvl_menu_place_columns(layout.menu_width, tvl_list_widest_name(item_no, request.items),
+        tvl_menu_place_columns(layout.use_width, tvl_list_widest_name(item_no, request.items),
                                tvl_list_widest_text(item_no, request.items), request.input_menu);
     layout.tag_x = columns.tag_x;
     layout.item_x = columns.item_x;
 
     view->item_no = item_no;
-    view->max_choice = tvl_menu_max_choice(layout.menu_height, item_no, request.input_menu);
+    view->max_choice = tvl_menu_max_choice(layout.use_height, item_no, request.input_menu);
     tvl_list_show_index(view, index);
 
     tvl_menu_draw_page(layout, *view);
-    tvl_list_region(layout.box, layout.box_y, layout.box_x, layout.menu_height, layout.menu_width);
-    tvl_draw_buttons(layout.box, layout.height - 2, 0, request.labels, button, false, layout.width);
+    tvl_list_region(layout.box, layout.box_y, layout.box_x, layout.use_height, layout.use_width);
+    tvl_list_draw_buttons(layout, request.labels, button);
     tvl_trace_win(layout.box);
     return layout;
 }

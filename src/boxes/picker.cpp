@@ -4,6 +4,7 @@
 #include "base/exit.h"
 #include "base/result.h"
 #include "base/settings.h"
+#include "base/trace.h"
 #include "boxes/buttons.h"
 #include "input/keys.h"
 #include "input/mouse.h"
@@ -12,6 +13,29 @@
 #include "screen/sizing.h"
 #include "screen/text.h"
 #include "screen/windows.h"
+
+void tvl_picker_keep(tvl_picker_box *box, const char *title, const char *text, int height, int width) {
+    box->title = title;
+    box->text_arg = text;
+    box->height_arg = height;
+    box->width_arg = width;
+    box->labels = tvl_ok_labels();
+}
+
+void tvl_picker_trace(const char *name, const tvl_picker_box &box) {
+    tvl_trace_msg("# %s args:\n", name);
+    tvl_trace_2s("title", box.title);
+    tvl_trace_2s("message", box.text_arg);
+    tvl_trace_2n("height", box.height_arg);
+    tvl_trace_2n("width", box.width_arg);
+}
+
+tm tvl_picker_now() {
+    const time_t now = time(nullptr);
+    tm local;
+    localtime_r(&now, &local);
+    return local;
+}
 
 void tvl_picker_begin() { ++tavlet_state.output_count; }
 

@@ -4,14 +4,43 @@
 // (-3, -2, -1) and then the buttons (0 and up).
 #pragma once
 
+#include <cstddef>
+#include <cstdlib>
+#include <ctime>
 #include <curses.h>
 
+#include "base/exit.h"
 #include "base/result.h"
 #include "boxes/box_loop.h"
+#include "boxes/buttons.h"
 #include "input/bindings.h"
 
 // The focus of the first field; Tab from the last button comes back to it.
 inline constexpr int tvl_picker_first_field = -3;
+
+// What every picker box keeps besides its own fields: its arguments (used
+// again after a resize), its buttons, its copy of the text and the window
+// of its current layout with the size that layout took.
+struct tvl_picker_box {
+    const char *title;
+    const char *text_arg;
+    int height_arg;
+    int width_arg;
+    const char **labels;
+    char *text;
+    WINDOW *window;
+    int height;
+    int width;
+};
+
+// The box's arguments kept, with the OK/Extra/Cancel/Help buttons.
+void tvl_picker_keep(tvl_picker_box *box, const char *title, const char *text, int height, int width);
+// The trace of the arguments the boxes share, under the box's name; the box
+// traces its own after them.
+void tvl_picker_trace(const char *name, const tvl_picker_box &box);
+
+// The local time now, the start of both boxes.
+tm tvl_picker_now();
 
 // Counts the box's answer.
 void tvl_picker_begin();
@@ -44,3 +73,49 @@ bool tvl_picker_key(const char **labels, const tvl_box_key &key, int *focus, tvl
 // The answer (none when the box failed), --last-key on a line of its own,
 // the window gone (unless --keep-window) and the regions dropped.
 void tvl_picker_end(const char *answer, tvl_box_window &window);
+
+// The part of a picker box's state record the shared loop asks for: the
+// box, the focus, which starts on the default button, the relayout, and the
+// keys both boxes treat alike (tvl_picker_key). Box is the box's record,
+// derived from tvl_picker_box; lay_out(box) lays it out, false when a part
+// of it cannot be made. Run is the state record derived from this one, with
+//   tvl_box_result on_field_key(const tvl_box_key &)   every other key
+template <typename Box, typename Run>
+struct tvl_picker_state {
+    Box &box;
+    bool (*lay_out)(Box &);
+    int focus = tvl_default_button();
+
+    WINDOW *window() const { return box.window; }
+    int *button_focus() { return &focus; }
+    // The box laid out (again), its old copy of the text dropped.
+    bool laid_out() {
+        free(box.text);
+        return lay_out(box);
+    }
+    tvl_box_result relayout() { return laid_out() ? tvl_box_running : tvl_box_ends(TVL_ERROR); }
+
+    tvl_box_result on_key(const tvl_box_key &in) {
+        tvl_box_result result = tvl_box_running;
+        if (tvl_picker_key(box.labels, in, &focus, &result)) return result;
+        return static_cast<Run *>(this)->on_field_key(in);
+    }
+};
+
+// A picker box from its first layout to its end: the answer counted, the
+// box laid out and its keys read, then the answer `answer(text, size)`
+// writes (none when the box failed), --last-key, the window closed and the
+// text copy freed. Run is the box's state record for
+// tvl_box_loop, derived from tvl_picker_state.
+template <typename Run, typename Answer>
+int tvl_picker_run(Run &run, Answer answer) {
+    tvl_picker_begin();
+    tvl_box_window owner(&run.box.window);
+    const int result = run.laid_out() ? tvl_box_loop(run) : TVL_ERROR;
+
+    char text[2048];
+    answer(text, sizeof text);
+    tvl_picker_end(result == TVL_ERROR ? nullptr : text, owner);
+    free(run.box.text);
+    return result;
+}

@@ -41,18 +41,9 @@ struct field_kind {
 };
 constexpr field_kind fields[field_count] = {{1, 72, 24}, {6, 77, 60}, {11, 83, 60}};
 
-struct time_box {
-    const char *title;
-    const char *text_arg;
-    int height_arg;
-    int width_arg;
-    const char **labels;
-    char *text;
-    WINDOW *window;
+struct time_box : tvl_picker_box {
     WINDOW *field[field_count];
     int value[field_count];
-    int height;
-    int width;
 };
 
 // Focus -3, -2, -1 is field 0, 1, 2.
@@ -144,13 +135,8 @@ void format_answer(const time_box &box, const tm &now, char *answer, size_t size
     snprintf(answer, size, "%02d:%02d:%02d", box.value[0], box.value[1], box.value[2]);
 }
 
-void trace_arguments(const char *title, const char *text, int height, int width, int hour, int minute,
-                     int second) {
-    tvl_trace_msg("# timebox args:\n");
-    tvl_trace_2s("title", title);
-    tvl_trace_2s("message", text);
-    tvl_trace_2n("height", height);
-    tvl_trace_2n("width", width);
+void trace_arguments(const time_box &box, int hour, int minute, int second) {
+    tvl_picker_trace("timebox", box);
     tvl_trace_2n("hour", hour);
     tvl_trace_2n("minute", minute);
     tvl_trace_2n("second", second);
@@ -161,22 +147,11 @@ void trace_arguments(const char *title, const char *text, int height, int width,
 namespace {
 
 // The state of the box while it reads keys.
-struct time_run {
-    time_box &box;
-    int focus = tvl_default_button();
-
-    WINDOW *window() const { return box.window; }
-    int *button_focus() { return &focus; }
-
+struct time_run : tvl_picker_state<time_box, time_run> {
     void before_key() {
         const int index = field_index(focus);
         tvl_picker_buttons(box.window, box.labels, box.height, box.width, focus,
                            index >= 0 ? box.field[index] : nullptr);
-    }
-
-    tvl_box_result relayout() {
-        free(box.text);
-        return lay_out(box) == layout_end::ready ? tvl_box_running : tvl_box_ends(TVL_ERROR);
     }
 
     // A digit typed into the focused field, while it stays below the
@@ -197,9 +172,8 @@ struct time_run {
         }
     }
 
-    tvl_box_result on_key(const tvl_box_key &in) {
-        tvl_box_result result = tvl_box_running;
-        if (tvl_picker_key(box.labels, in, &focus, &result)) return result;
+    // Keys on the fields: digits, clicks and the field keys.
+    tvl_box_result on_field_key(const tvl_box_key &in) {
         const int key = in.key;
         if (in.fkey == 0) {
             on_character(key);
@@ -232,25 +206,10 @@ struct time_run {
 
 int tvl_timebox(const char *title, const char *text, int height, int width, int hour, int minute, int second) {
     time_box box{};
-    box.title = title;
-    box.text_arg = text;
-    box.height_arg = height;
-    box.width_arg = width;
-    box.labels = tvl_ok_labels();
-    time_run run{box};
-    trace_arguments(title, text, height, width, hour, minute, second);
-    const time_t clock = time(nullptr);
-    tm now;
-    localtime_r(&clock, &now);
-    tvl_picker_begin();
+    tvl_picker_keep(&box, title, text, height, width);
+    time_run run{{box, [](time_box &laid) { return lay_out(laid) == layout_end::ready; }}};
+    trace_arguments(box, hour, minute, second);
+    const tm now = tvl_picker_now();
     initial_values(box, now, hour, minute, second);
-
-    tvl_box_window owner(&box.window);
-    const int result = lay_out(box) == layout_end::ready ? tvl_box_loop(run) : TVL_ERROR;
-
-    char answer[2048];
-    format_answer(box, now, answer, sizeof answer);
-    tvl_picker_end(result == TVL_ERROR ? nullptr : answer, owner);
-    free(box.text);
-    return result;
+    return tvl_picker_run(run, [&](char *answer, size_t size) { format_answer(box, now, answer, size); });
 }

@@ -13,7 +13,6 @@
 #include "base/result.h"
 #include "base/settings.h"
 #include "base/trace.h"
-#include "boxes/box_loop.h"
 #include "boxes/buttons.h"
 #include "boxes/checklist.h"
 #include "boxes/list_common.h"
@@ -22,9 +21,7 @@
 #include "input/keys.h"
 #include "input/mouse.h"
 #include "screen/colors.h"
-#include "screen/columns.h"
 #include "screen/list_layout.h"
-#include "screen/scroll.h"
 #include "screen/trace_window.h"
 #include "screen/windows.h"
 
@@ -32,41 +29,12 @@ namespace {
 
 // Rows the box needs besides its prompt and its list.
 constexpr int tree_box_rows = 6;
-// The mark, as "(*)", and the blank after it.
-constexpr int mark_columns = 4;
 // One depth level: a vertical line and two blanks.
 constexpr int level_columns = 3;
 
-struct tvl_treeview_layout {
-    WINDOW *box;
-    int check_flag;     // 1 any number of items selected, 0 one
-    int box_y, box_x;   // the list frame inside the box
-    int check_x;        // columns of the mark and of the tree in the list
-    int item_x;
-    int use_height;     // rows and columns of the list window
-    int use_width;
-    WINDOW *list;
-    tvl_list_item *items;
-    int item_no;
+// What the box is laid out for: a list with marks, and the items' depths.
+struct tree_request : tvl_mark_request {
     const int *depths;
-    const char *marks;
-    int height, width;  // of the box
-    char *prompt;       // the box's copy, freed by the box
-};
-
-// What the box is laid out for; the sizes are the ones the script asked
-// for, used again after a resize.
-struct tree_request {
-    const char *title;
-    const char *prompt;
-    int height;
-    int width;
-    int list_height;
-    tvl_list_item *items;
-    int item_no;
-    const int *depths;
-    int check;
-    const char **labels;
 };
 
 // The box runs without tags: the tree shows the item texts, or the tags
@@ -89,23 +57,23 @@ void put_tree_line(WINDOW *list, int row, int column) {
         tvl_put_line(list, ACS_VLINE);
 }
 
-void draw_item(const tvl_treeview_layout &layout, int index, int row, bool selected) {
+// Item `index` of items of these depths; the layout's item_x is the column
+// of the tree (its first depth level's line).
+void draw_item(const tvl_mark_layout &layout, const int *depths, int index, int row, bool selected) {
     WINDOW *list = layout.list;
     const tvl_list_item &item = layout.items[index];
     const int saved = tvl_window_attr(list);
     const int columns = getmaxx(list);
 
-    wattrset(list, tvl_attr(TVL_MENUBOX));
-    if (wmove(list, row, 0) != ERR)
-        for (int i = 0; i < layout.use_width; ++i) waddch(list, ' ');
+    tvl_list_blank_row(list, row, layout.use_width, tvl_attr(TVL_MENUBOX));
 
     wattrset(list, tvl_attr(selected ? TVL_CHECK_SELECTED : TVL_CHECK));
     const int state = std::clamp(item.state, 0, tvl_mark_states - 1);
-    const char mark[] = {layout.check_flag ? '[' : '(', layout.marks[state], layout.check_flag ? ']' : ')'};
+    const char mark[] = {layout.check_flag ? '[' : '(', tvl_marks[state], layout.check_flag ? ']' : ')'};
     for (int i = 0; i < 3; ++i) put_cell(list, row, layout.check_x + i, static_cast<unsigned char>(mark[i]));
 
     wattrset(list, tvl_attr(selected ? TVL_ITEM_SELECTED : TVL_ITEM));
-    const int depth = shown_depth(layout.depths[index], columns);
+    const int depth = shown_depth(depths[index], columns);
     for (int level = 0; level < depth; ++level) {
         const int column = layout.item_x + level_columns * level;
         put_tree_line(list, row, column);
@@ -119,29 +87,16 @@ void draw_item(const tvl_treeview_layout &layout, int index, int row, bool selec
     wattrset(list, saved);
 }
 
-void draw_page(const tvl_treeview_layout &layout, const tvl_list_view &view) {
-    tvl_mark_list_draw_page(layout, view,
-                            [&](int index, int row, bool selected) { draw_item(layout, index, row, selected); });
-}
-
-void draw_buttons(const tvl_treeview_layout &layout, const char **labels, int button) {
-    tvl_draw_buttons(layout.box, layout.height - 2, 0, labels, button, false, layout.width);
-}
-
-// Highlights list row n (scrolling when it lies outside the shown rows).
-void move_to(const tvl_treeview_layout &layout, tvl_list_view *view, int row) {
-    if (tvl_list_move(view, row)) draw_page(layout, *view);
-}
-
-// Space or a click on the current item selects it.
-void select_current(const tvl_treeview_layout &layout, const tvl_list_view &view) {
-    tvl_mark_list_toggle(layout, view,
-                         [&](int index, int row, bool selected) { draw_item(layout, index, row, selected); });
+// The items drawn with their depths.
+tvl_mark_draw item_drawing(const int *depths) {
+    return [depths](const tvl_mark_layout &layout, int index, int row, bool selected) {
+        draw_item(layout, depths, index, row, selected);
+    };
 }
 
 // Makes and draws the box and its list with item `index` current and the
 // buttons with `button` focused; *view gets what is shown.
-tvl_treeview_layout lay_out(const tree_request &request, int index, int button, tvl_list_view *view) {
+tvl_mark_layout lay_out(const tree_request &request, int index, int button, tvl_list_view *view) {
     const int item_no = request.item_no;
     tvl_list_box_request box_request{request.title, request.prompt, request.height, request.width,
                                      request.list_height, item_no, tree_box_rows,
@@ -149,24 +104,11 @@ tvl_treeview_layout lay_out(const tree_request &request, int index, int button, 
                                      tvl_treeview_bindings, request.labels};
     tvl_list_box box = tvl_list_box_open(box_request);
 
-    tvl_treeview_layout layout{};
-    layout.box = box.window;
-    layout.height = box.height;
-    layout.width = box.width;
-    layout.prompt = box.prompt;
-    layout.check_flag = request.check;
-    layout.box_y = box.prompt_row + 1;
-    layout.box_x = 1;
+    tvl_mark_layout layout{};
     // The list fills the rows down to the button rule.
-    layout.use_height = tvl_list_rows(box.height, box.prompt_row, true);
-    layout.use_width = box.width - 4;
-    layout.items = request.items;
-    layout.item_no = item_no;
-    layout.depths = request.depths;
-    layout.marks = tvl_marks;
-    layout.list = tvl_list_window_open(layout.box, layout.box_y + 1, layout.box_x + 1, &layout.use_height,
-                                       &layout.use_width);
-    tvl_list_frame(layout.box, layout.box_y, layout.box_x, layout.use_height, layout.use_width);
+    tvl_list_layout_open(&layout, box, 1, tvl_list_rows(box.height, box.prompt_row, true), request.items,
+                         item_no);
+    layout.check_flag = request.check;
 
     const int widest = tavlet_vars.no_items ? tvl_list_widest_name(item_no, request.items)
                                             : tvl_list_widest_text(item_no, request.items);
@@ -179,25 +121,19 @@ tvl_treeview_layout lay_out(const tree_request &request, int index, int button, 
     view->max_choice = std::max(std::min(item_no, layout.use_height), 1);
     tvl_list_show_index(view, index);
 
-    draw_page(layout, *view);
+    tvl_mark_list_draw_page(layout, *view, item_drawing(request.depths));
     // One click code per list row.
     tvl_mouse_origin(getbegx(layout.box), getbegy(layout.box));
     tvl_mouse_mkcells(layout.box_y + 1, layout.box_x, layout.use_height, layout.use_width + 2,
                       TVL_LIST_ROW_CLICK - TVL_MOUSE_BASE, 1, layout.use_width + 2, TVL_MOUSE_ROWS);
-    draw_buttons(layout, request.labels, button);
+    tvl_list_draw_buttons(layout, request.labels, button);
     tvl_trace_win(layout.box);
     return layout;
 }
 
 void trace_arguments(const char *title, const char *prompt, int height, int width, int list_height,
                      int item_no, int check) {
-    tvl_trace_msg("# treeview args:\n");
-    tvl_trace_2s("title", title);
-    tvl_trace_2s("message", prompt);
-    tvl_trace_2n("height", height);
-    tvl_trace_2n("width", width);
-    tvl_trace_2n("lheight", list_height);
-    tvl_trace_2n("llength", item_no);
+    tvl_list_trace_args("treeview", title, prompt, height, width, list_height, item_no);
     tvl_trace_2n("flag", check);
 }
 
@@ -226,9 +162,9 @@ tvl_tree_columns tvl_tree_place_columns(int use_width, int widest, int deepest) 
     // than the list the mark starts the row and the text runs off its end.
     const long long wide = widest + static_cast<long long>(level_columns) * std::max(deepest, 0);
     int check_x = 0;
-    if (use_width > wide) check_x = static_cast<int>((use_width - mark_columns - wide) / 2);
+    if (use_width > wide) check_x = static_cast<int>((use_width - tvl_mark_columns - wide) / 2);
     check_x = std::max(check_x, 0);
-    return {check_x, check_x + mark_columns};
+    return {check_x, check_x + tvl_mark_columns};
 }
 
 int tvl_treeview_answer(int code, const tvl_list_item *items, int item_no, int current) {
@@ -237,57 +173,29 @@ int tvl_treeview_answer(int code, const tvl_list_item *items, int item_no, int c
 
 int tvl_treeview(const char *title, const char *prompt, int height, int width, int list_height,
                  int item_no, tvl_list_item *items, const int *depths, int check, int *current) {
-    // The answer counts as output, so the driver separates it from an
-    // earlier box's.
-    ++tavlet_state.output_count;
-
-    int button = tavlet_state.visit_items ? -1 : tvl_default_button();
-    const char **labels = tvl_ok_labels();
-    // The letters belong to the items.
-    tavlet_state.plain_buttons = true;
+    int button;
+    const char **labels = tvl_list_start(&button);
     if (!check) tvl_radio_keep_first(items, item_no);
 
-    const tree_request request{title, prompt, height, width, list_height, items, item_no, depths, check, labels};
-    tvl_list_view view{};
-    tvl_treeview_layout layout = lay_out(request, tvl_default_index(items), button, &view);
-
-    const tvl_mark_list_hooks hooks{
-        [&] { return layout.box; },
-        [&] { wmove(layout.box, layout.box_y + view.choice + 1, layout.box_x + layout.check_x + 2); },
-        [&](const tvl_list_view &shown) { draw_page(layout, shown); },
-        [&](const tvl_list_view &shown) { select_current(layout, shown); },
-        [&](tvl_list_view *moved, int row) { move_to(layout, moved, row); },
-        [&](int focused) { draw_buttons(layout, labels, focused); },
-        [&](int index, int focused, tvl_list_view *laid_out) {
-            // The new layout is made for the size asked for at the start.
-            free(layout.prompt);
-            tvl_unbind_window(layout.box);
-            layout = lay_out(request, index, focused, laid_out);
-        },
-    };
-    tvl_box_window owner(&layout.box);
-    const int result = tvl_mark_list_loop(hooks, {items, item_no, labels, !tavlet_vars.no_items}, &view, &button);
-
-    owner.end();
-    free(layout.prompt);
-    *current = tvl_list_current(view);
-    return result;
+    const tree_request request{{title, prompt, height, width, list_height, items, item_no, check, labels}, depths};
+    return tvl_mark_list_run(
+        {items, item_no, labels, !tavlet_vars.no_items}, item_drawing(depths),
+        [&](int index, int focused, tvl_list_view *view) { return lay_out(request, index, focused, view); },
+        button, current);
 }
 
 int tavlet_treeview(const char *title, const char *prompt, int height, int width, int list_height,
                     int item_count, char **tokens, int check) {
     trace_arguments(title, prompt, height, width, list_height, item_count, check);
-    const size_t records = static_cast<size_t>(item_count) + 1;
-    auto *items = static_cast<tvl_list_item *>(calloc(records, sizeof(tvl_list_item)));
-    auto *depths = static_cast<int *>(calloc(records, sizeof(int)));
-    if (items == nullptr || depths == nullptr) tvl_fatal("cannot allocate memory in tavlet_treeview");
+    tvl_list_item *items = tvl_list_items_new(item_count, "tavlet_treeview");
+    auto *depths = static_cast<int *>(calloc(static_cast<size_t>(item_count) + 1, sizeof(int)));
+    if (depths == nullptr) tvl_fatal("cannot allocate memory in tavlet_treeview");
     tvl_treeview_fill(items, depths, item_count, tokens);
-    tvl_align_columns(&items[0].text, sizeof(tvl_list_item), item_count);
+    tvl_list_items_align(items, item_count);
     int current = 0;
     int result = tvl_treeview(title, prompt, height, width, list_height, item_count, items, depths, check, &current);
     result = tvl_treeview_answer(result, items, item_count, current);
-    tvl_free_aligned(&items[0].text, sizeof(tvl_list_item), item_count);
     free(depths);
-    free(items);
+    tvl_list_items_free(items, item_count);
     return result;
 }

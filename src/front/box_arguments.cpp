@@ -66,6 +66,14 @@ tvl_three_numbers tvl_optional_three(char **tokens, int count) {
             tvl_optional_number(tokens, count, 6, -1)};
 }
 
+int tvl_call_three_number_box(tvl_three_number_box box, const char *title, char **tokens, int *consumed) {
+    const int count = count_tokens(tokens);
+    const tvl_sized_text text = tvl_text_and_size(tokens);
+    const tvl_three_numbers numbers = tvl_optional_three(tokens, count);
+    *consumed = count;
+    return box(title, text.text, text.height, text.width, numbers.first, numbers.second, numbers.third);
+}
+
 tvl_piped_box tvl_piped_arguments(char **tokens, int full_count) {
     int count = count_tokens(tokens);
     return {count == full_count ? tokens[1] : "", token_number(tokens, count - 2), token_number(tokens, count - 1),

@@ -49,6 +49,10 @@ struct tvl_three_numbers {
     int first, second, third;
 };
 tvl_three_numbers tvl_optional_three(char **tokens, int count);
+// Runs such a box on its tokens: the text, the size and the three numbers.
+using tvl_three_number_box = int (*)(const char *title, const char *text, int height, int width, int first,
+                                     int second, int third);
+int tvl_call_three_number_box(tvl_three_number_box box, const char *title, char **tokens, int *consumed);
 
 // Program, progress and command boxes: the text may be left out; the
 // height and width are always the last two tokens.

@@ -7,11 +7,7 @@
 namespace {
 
 int call_calendar(const char *title, char **tokens, int *consumed) {
-    int count = count_tokens(tokens);
-    tvl_sized_text box = tvl_text_and_size(tokens);
-    tvl_three_numbers date = tvl_optional_three(tokens, count);
-    *consumed = count;
-    return tvl_calendar(title, box.text, box.height, box.width, date.first, date.second, date.third);
+    return tvl_call_three_number_box(tvl_calendar, title, tokens, consumed);
 }
 
 constexpr tvl_box_entry boxes[] = {

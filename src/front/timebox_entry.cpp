@@ -7,11 +7,7 @@
 namespace {
 
 int call_timebox(const char *title, char **tokens, int *consumed) {
-    int count = count_tokens(tokens);
-    tvl_sized_text box = tvl_text_and_size(tokens);
-    tvl_three_numbers time = tvl_optional_three(tokens, count);
-    *consumed = count;
-    return tvl_timebox(title, box.text, box.height, box.width, time.first, time.second, time.third);
+    return tvl_call_three_number_box(tvl_timebox, title, tokens, consumed);
 }
 
 constexpr tvl_box_entry boxes[] = {

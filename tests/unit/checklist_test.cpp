@@ -10,6 +10,7 @@
 #include "base/exit.h"
 #include "base/settings.h"
 #include "boxes/checklist.h"
+#include "boxes/mark_list.h"
 #include "screen/list_item.h"
 #include "answer_reset.h"
 
