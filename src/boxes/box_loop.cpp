@@ -55,7 +55,9 @@ tvl_box_result tvl_box_button_click(int clicked) {
 }
 
 int tvl_box_step_button(const char **labels, int button, int key) {
-    const int next = key == TVLK_FIELD_NEXT ? tvl_next_button(labels, button) : tvl_prev_button(labels, button);
+    const int first = -tavlet_state.visit_cols;
+    const int next =
+        key == TVLK_FIELD_NEXT ? tvl_next_button(labels, button, first) : tvl_prev_button(labels, button, first);
     return next < 0 ? 0 : next;
 }
 

@@ -129,7 +129,10 @@ void tvl_list_draw_buttons(const tvl_list_layout &layout, const char **labels, i
 }
 
 void tvl_list_step_button(const tvl_list_layout &layout, const char **labels, int *button, int key) {
-    *button = key == TVLK_FIELD_NEXT ? tvl_next_button(labels, *button) : tvl_prev_button(labels, *button);
+    // With --visit-items the list, at -1, takes the focus after the buttons.
+    const int first = -tavlet_state.visit_cols;
+    *button =
+        key == TVLK_FIELD_NEXT ? tvl_next_button(labels, *button, first) : tvl_prev_button(labels, *button, first);
     tvl_list_draw_buttons(layout, labels, *button);
 }
 
