@@ -208,7 +208,7 @@ namespace {
 // The state of the box while it reads keys.
 struct buildlist_run {
     tvl_buildlist_box &box;
-    const tvl_buildlist_request &request;
+    const tvl_list_request &request;
 
     WINDOW *window() const { return box.box; }
     int *button_focus() { return &box.button; }
@@ -360,7 +360,7 @@ int tvl_buildlist(const char *title, const char *prompt, int height, int width, 
     else
         box.button = tvl_default_button();
 
-    const tvl_buildlist_request request{title, prompt, height, width, list_height, labels};
+    const tvl_list_request request{title, prompt, height, width, list_height, labels};
     tvl_buildlist_lay_out(request, &box);
     tvl_box_window owner(&box.box);
     buildlist_run run{box, request};
