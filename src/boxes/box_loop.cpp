@@ -11,12 +11,28 @@
 
 namespace {
 
+// A key read: a result key ends the box (the exit code in *ended) or, with
+// a focused button and a shown button answering with its code, focuses that
+// button and stands for its press.
+bool take_result_key(int *button, tvl_box_key *key, tvl_box_result *ended, bool has_cancel) {
+    key->pressed = false;
+    int code;
+    if (!tvl_result_key(key->key, key->fkey, &code, has_cancel)) return false;
+    if (button != nullptr && (has_cancel ? tvl_button_key(code, button, &key->key, &key->fkey)
+                                         : tvl_button_key_single(code, button, &key->key, &key->fkey))) {
+        key->pressed = true;
+        return false;
+    }
+    *ended = tvl_box_ends(code);
+    return true;
+}
+
 bool take_key(const tvl_box_reading &how, tvl_box_key *key, tvl_box_result *ended) {
     if (!how.result_keys || (how.idles && key->empty())) {
         key->pressed = false;
         return false;
     }
-    return tvl_box_take_result_key(how.button, key, ended, how.has_cancel);
+    return take_result_key(how.button, key, ended, how.has_cancel);
 }
 
 }  // namespace
@@ -32,19 +48,6 @@ bool tvl_box_press_key(WINDOW *window, const tvl_box_reading &how, tvl_box_key *
     key->key = tvl_take_key(window, '\n', &key->fkey, &taken);
     if (!taken) return tvl_box_read_key(window, how, key, ended);
     return take_key(how, key, ended);
-}
-
-bool tvl_box_take_result_key(int *button, tvl_box_key *key, tvl_box_result *ended, bool has_cancel) {
-    key->pressed = false;
-    int code;
-    if (!tvl_result_key(key->key, key->fkey, &code, has_cancel)) return false;
-    if (button != nullptr && (has_cancel ? tvl_button_key(code, button, &key->key, &key->fkey)
-                                         : tvl_button_key_single(code, button, &key->key, &key->fkey))) {
-        key->pressed = true;
-        return false;
-    }
-    *ended = tvl_box_ends(code);
-    return true;
 }
 
 tvl_box_result tvl_box_button_click(int clicked) {

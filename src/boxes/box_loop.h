@@ -65,9 +65,6 @@ bool tvl_box_read_key(WINDOW *window, const tvl_box_reading &how, tvl_box_key *k
 // from `window` (the last key, its trace line, the bindings), or, where the
 // bindings make Enter the help file key, the next key read after the help.
 bool tvl_box_press_key(WINDOW *window, const tvl_box_reading &how, tvl_box_key *key, tvl_box_result *ended);
-// The same for a key the box has read itself (one that polls, or reads
-// past an interrupt): key and fkey are set, the rest is done here.
-bool tvl_box_take_result_key(int *button, tvl_box_key *key, tvl_box_result *ended, bool has_cancel = true);
 
 // A click on button `clicked` of the OK/Extra/Cancel/Help row ends the box
 // with its exit code; where no button answers, a beep.
