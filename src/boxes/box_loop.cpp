@@ -7,6 +7,7 @@
 #include "input/bindings.h"
 #include "input/keys.h"
 #include "input/mouse.h"
+#include "screen/sizing.h"
 #include "screen/windows.h"
 
 namespace {
@@ -121,6 +122,16 @@ void tvl_box_add_last_key(tvl_last_key_use use) {
         tvl_add_last_key(-1);
         break;
     }
+}
+
+WINDOW *tvl_box_open(int height, int width, const char *widget, const tvl_binding *bindings,
+                     const char **labels) {
+    tvl_size_report(height, width);
+    tvl_check_fit(height, width);
+    WINDOW *window = tvl_window_open(height, width, tvl_center_row(height), tvl_center_column(width));
+    tvl_register_window(window, widget, bindings);
+    tvl_bind_button_hotkeys(window, widget, labels);
+    return window;
 }
 
 void tvl_box_window::end(tvl_last_key_use use) {

@@ -7,6 +7,8 @@
 
 #include <curses.h>
 
+struct tvl_binding;
+
 // What a box's key handler says: keep reading keys, or end with an exit code,
 // or press the focused button (chosen by its letter or a click): the loop
 // then hands the box an Enter, taken as if it had been read, as its next key.
@@ -104,6 +106,12 @@ enum class tvl_last_key_use {
     then_separator  // followed by a separator
 };
 void tvl_box_add_last_key(tvl_last_key_use use);
+
+// The box's window, height x width, centred on the screen once its size is
+// reported and known to fit; registered under `widget` with its bindings
+// and the hot keys of its button labels.
+WINDOW *tvl_box_open(int height, int width, const char *widget, const tvl_binding *bindings,
+                     const char **labels);
 
 // Owns the window a box keeps in *slot, whichever window that is after
 // relayouts: end() (or leaving the scope) drops the mouse regions and closes

@@ -8,6 +8,7 @@
 #include "base/settings.h"
 #include "base/strings.h"
 #include "base/trace.h"
+#include "boxes/box_loop.h"
 #include "boxes/buttons.h"
 #include "input/keys.h"
 #include "input/mouse.h"
@@ -72,14 +73,9 @@ tvl_list_box tvl_list_box_open(const tvl_list_box_request &request) {
                       list_height + request.box_rows, request.min_width);
     }
     tvl_button_layout(request.labels, &box.width);
-    tvl_size_report(box.height, box.width);
-    tvl_check_fit(box.height, box.width);
 
-    WINDOW *window = tvl_window_open(box.height, box.width, tvl_center_row(box.height),
-                                     tvl_center_column(box.width));
+    WINDOW *window = tvl_box_open(box.height, box.width, request.widget, request.bindings, request.labels);
     box.window = window;
-    tvl_register_window(window, request.widget, request.bindings);
-    tvl_bind_button_hotkeys(window, request.widget, request.labels);
     tvl_mouse_origin(getbegx(window), getbegy(window));
 
     tvl_box_frame(window, box.height, box.width, request.title);

@@ -88,14 +88,9 @@ void lay_out(textbox_view &view, const char *title, const char *file, int min_wi
     tvl_auto_sizefile(title, file, &view.height, &view.width, button_rows, min_width);
     view.height = std::max(view.height, smallest_height);
     view.width = std::max(view.width, min_width);
-    tvl_size_report(view.height, view.width);
-    tvl_check_fit(view.height, view.width);
-    WINDOW *window = tvl_window_open(view.height, view.width, tvl_center_row(view.height),
-                                     tvl_center_column(view.width));
+    WINDOW *window = tvl_box_open(view.height, view.width, "textbox", tvl_textbox_bindings, view.obj.buttons);
     view.window = window;
     view.rows = view.height - rows_outside_text;
-    tvl_register_window(window, "textbox", tvl_textbox_bindings);
-    tvl_bind_button_hotkeys(window, "textbox", view.obj.buttons);
     tvl_mouse_origin(getbegx(window), getbegy(window));
 
     view.obj.text = tvl_subwindow_at(window, view.rows, view.width - 2, getbegy(window) + 1, getbegx(window) + 1);
