@@ -7,16 +7,33 @@
 #include "input/bindings.h"
 #include "input/keys.h"
 #include "input/mouse.h"
+#include "screen/sizing.h"
 #include "screen/windows.h"
 
 namespace {
+
+// A key read: a result key ends the box (the exit code in *ended) or, with
+// a focused button and a shown button answering with its code, focuses that
+// button and stands for its press.
+bool take_result_key(int *button, tvl_box_key *key, tvl_box_result *ended, bool has_cancel) {
+    key->pressed = false;
+    int code;
+    if (!tvl_result_key(key->key, key->fkey, &code, has_cancel)) return false;
+    if (button != nullptr && (has_cancel ? tvl_button_key(code, button, &key->key, &key->fkey)
+                                         : tvl_button_key_single(code, button, &key->key, &key->fkey))) {
+        key->pressed = true;
+        return false;
+    }
+    *ended = tvl_box_ends(code);
+    return true;
+}
 
 bool take_key(const tvl_box_reading &how, tvl_box_key *key, tvl_box_result *ended) {
     if (!how.result_keys || (how.idles && key->empty())) {
         key->pressed = false;
         return false;
     }
-    return tvl_box_take_result_key(how.button, key, ended, how.has_cancel);
+    return take_result_key(how.button, key, ended, how.has_cancel);
 }
 
 }  // namespace
@@ -34,19 +51,6 @@ bool tvl_box_press_key(WINDOW *window, const tvl_box_reading &how, tvl_box_key *
     return take_key(how, key, ended);
 }
 
-bool tvl_box_take_result_key(int *button, tvl_box_key *key, tvl_box_result *ended, bool has_cancel) {
-    key->pressed = false;
-    int code;
-    if (!tvl_result_key(key->key, key->fkey, &code, has_cancel)) return false;
-    if (button != nullptr && (has_cancel ? tvl_button_key(code, button, &key->key, &key->fkey)
-                                         : tvl_button_key_single(code, button, &key->key, &key->fkey))) {
-        key->pressed = true;
-        return false;
-    }
-    *ended = tvl_box_ends(code);
-    return true;
-}
-
 tvl_box_result tvl_box_button_click(int clicked) {
     const int code = tvl_ok_buttoncode(clicked);
     if (code >= 0) return tvl_box_ends(code);
@@ -55,7 +59,9 @@ tvl_box_result tvl_box_button_click(int clicked) {
 }
 
 int tvl_box_step_button(const char **labels, int button, int key) {
-    const int next = key == TVLK_FIELD_NEXT ? tvl_next_button(labels, button) : tvl_prev_button(labels, button);
+    const int first = -tavlet_state.visit_cols;
+    const int next =
+        key == TVLK_FIELD_NEXT ? tvl_next_button(labels, button, first) : tvl_prev_button(labels, button, first);
     return next < 0 ? 0 : next;
 }
 
@@ -116,6 +122,16 @@ void tvl_box_add_last_key(tvl_last_key_use use) {
         tvl_add_last_key(-1);
         break;
     }
+}
+
+WINDOW *tvl_box_open(int height, int width, const char *widget, const tvl_binding *bindings,
+                     const char **labels) {
+    tvl_size_report(height, width);
+    tvl_check_fit(height, width);
+    WINDOW *window = tvl_window_open(height, width, tvl_center_row(height), tvl_center_column(width));
+    tvl_register_window(window, widget, bindings);
+    tvl_bind_button_hotkeys(window, widget, labels);
+    return window;
 }
 
 void tvl_box_window::end(tvl_last_key_use use) {

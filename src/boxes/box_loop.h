@@ -7,6 +7,8 @@
 
 #include <curses.h>
 
+struct tvl_binding;
+
 // What a box's key handler says: keep reading keys, or end with an exit code,
 // or press the focused button (chosen by its letter or a click): the loop
 // then hands the box an Enter, taken as if it had been read, as its next key.
@@ -65,9 +67,6 @@ bool tvl_box_read_key(WINDOW *window, const tvl_box_reading &how, tvl_box_key *k
 // from `window` (the last key, its trace line, the bindings), or, where the
 // bindings make Enter the help file key, the next key read after the help.
 bool tvl_box_press_key(WINDOW *window, const tvl_box_reading &how, tvl_box_key *key, tvl_box_result *ended);
-// The same for a key the box has read itself (one that polls, or reads
-// past an interrupt): key and fkey are set, the rest is done here.
-bool tvl_box_take_result_key(int *button, tvl_box_key *key, tvl_box_result *ended, bool has_cancel = true);
 
 // A click on button `clicked` of the OK/Extra/Cancel/Help row ends the box
 // with its exit code; where no button answers, a beep.
@@ -107,6 +106,12 @@ enum class tvl_last_key_use {
     then_separator  // followed by a separator
 };
 void tvl_box_add_last_key(tvl_last_key_use use);
+
+// The box's window, height x width, centred on the screen once its size is
+// reported and known to fit; registered under `widget` with its bindings
+// and the hot keys of its button labels.
+WINDOW *tvl_box_open(int height, int width, const char *widget, const tvl_binding *bindings,
+                     const char **labels);
 
 // Owns the window a box keeps in *slot, whichever window that is after
 // relayouts: end() (or leaving the scope) drops the mouse regions and closes

@@ -31,6 +31,10 @@ namespace {
 constexpr int left_column_focus = -2;
 constexpr int right_column_focus = -1;
 
+// Where Tab from the last button goes: to the left column where the
+// columns take the focus, else round to the first button.
+int first_focus() { return tavlet_state.visit_cols != 0 ? left_column_focus : 0; }
+
 const char *column_name(int column) { return column == TVL_BUILD_RIGHT ? "right" : "left"; }
 
 int current_column(const tvl_buildlist_box &box) { return tvl_buildlist_column_of(box.layout, box.current); }
@@ -204,7 +208,7 @@ namespace {
 // The state of the box while it reads keys.
 struct buildlist_run {
     tvl_buildlist_box &box;
-    const tvl_buildlist_request &request;
+    const tvl_list_request &request;
 
     WINDOW *window() const { return box.box; }
     int *button_focus() { return &box.button; }
@@ -273,7 +277,7 @@ struct buildlist_run {
                 box.button = right_column_focus;
                 go_to_column(&box, TVL_BUILD_RIGHT);
             } else {
-                box.button = tvl_next_button(box.labels, box.button);
+                box.button = tvl_next_button(box.labels, box.button, first_focus());
                 if (box.button == left_column_focus) go_to_column(&box, TVL_BUILD_LEFT);
             }
         } else {
@@ -281,7 +285,7 @@ struct buildlist_run {
                 box.button = left_column_focus;
                 go_to_column(&box, TVL_BUILD_LEFT);
             } else {
-                box.button = tvl_prev_button(box.labels, box.button);
+                box.button = tvl_prev_button(box.labels, box.button, first_focus());
                 if (box.button == right_column_focus) go_to_column(&box, TVL_BUILD_RIGHT);
             }
         }
@@ -343,8 +347,6 @@ int tvl_buildlist(const char *title, const char *prompt, int height, int width, 
     const char **labels = tvl_ok_labels();
     // The letters belong to the items.
     tavlet_state.plain_buttons = true;
-    // The button stepping passes through both columns.
-    if (tavlet_state.visit_cols != 0) tavlet_state.visit_cols = 2;
 
     tvl_buildlist_box box{};
     box.layout.items = items;
@@ -358,7 +360,7 @@ int tvl_buildlist(const char *title, const char *prompt, int height, int width, 
     else
         box.button = tvl_default_button();
 
-    const tvl_buildlist_request request{title, prompt, height, width, list_height, labels};
+    const tvl_list_request request{title, prompt, height, width, list_height, labels};
     tvl_buildlist_lay_out(request, &box);
     tvl_box_window owner(&box.box);
     buildlist_run run{box, request};
@@ -366,6 +368,8 @@ int tvl_buildlist(const char *title, const char *prompt, int height, int width, 
 
     if (box.reorder) box.current = tvl_buildlist_reorder(&box.layout, box.current);
     tvl_buildlist_columns_free(&box.layout);
+    // Run-wide on purpose: from here on the list visiting of later boxes
+    // follows visit_items (also where the configuration file set it).
     tavlet_state.visit_cols = tavlet_state.visit_items ? 1 : 0;
     owner.end();
     free(box.prompt);

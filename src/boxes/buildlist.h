@@ -9,6 +9,7 @@
 #include <curses.h>
 #include <span>
 
+#include "boxes/list_common.h"
 #include "input/bindings.h"
 #include "screen/list_item.h"
 
@@ -115,17 +116,6 @@ inline constexpr int TVL_BUILD_ROW_CLICK = TVL_MOUSE_BASE + 1022;
 // on by this, so that the two columns' arrows are regions of their own.
 inline constexpr int TVL_BUILD_RIGHT_ARROWS = 511;
 
-// What the box is laid out for; the sizes are the ones the script asked
-// for, used again after a resize.
-struct tvl_buildlist_request {
-    const char *title;
-    const char *prompt;
-    int height;
-    int width;
-    int list_height;
-    const char **labels;
-};
-
 struct tvl_buildlist_box {
     WINDOW *box;
     int height, width;
@@ -141,7 +131,7 @@ struct tvl_buildlist_box {
 const char *tvl_buildlist_text(const tvl_list_item &item);
 // Makes and draws the box, both columns and the buttons; the column lists
 // and the current item are kept from before (a resize lays out again).
-void tvl_buildlist_lay_out(const tvl_buildlist_request &request, tvl_buildlist_box *box);
+void tvl_buildlist_lay_out(const tvl_list_request &request, tvl_buildlist_box *box);
 // Both columns, the current item highlighted; the box window's cursor
 // stays put.
 void tvl_buildlist_draw(const tvl_buildlist_box &box);

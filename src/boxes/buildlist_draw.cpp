@@ -87,7 +87,7 @@ void tvl_buildlist_draw_buttons(const tvl_buildlist_box &box) {
     tvl_draw_buttons(box.box, box.height - 2, 0, box.labels, box.button, false, box.width);
 }
 
-void tvl_buildlist_lay_out(const tvl_buildlist_request &request, tvl_buildlist_box *box) {
+void tvl_buildlist_lay_out(const tvl_list_request &request, tvl_buildlist_box *box) {
     tvl_buildlist_layout &layout = box->layout;
     const int min_width = std::max(2 * tvl_list_width(layout.item_no, layout.items) + build_frame_columns, 26);
     const tvl_list_box_request box_request{request.title, request.prompt,  request.height,

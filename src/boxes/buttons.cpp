@@ -135,14 +135,14 @@ int tvl_label_count(const char **labels) {
     return n;
 }
 
-int tvl_next_button(const char **labels, int button) {
+int tvl_next_button(const char **labels, int button, int first) {
     if (button < -1) button = -1;
     if (button + 1 < tvl_label_count(labels)) return button + 1;
-    return -tavlet_state.visit_cols;
+    return first;
 }
 
-int tvl_prev_button(const char **labels, int button) {
-    if (button > -tavlet_state.visit_cols) return button - 1;
+int tvl_prev_button(const char **labels, int button, int first) {
+    if (button > first) return button - 1;
     return tvl_label_count(labels) - 1;
 }
 

@@ -21,8 +21,12 @@ int tvl_yes_buttoncode(int button);
 // with its Cancel button or without.
 int tvl_default_button(bool has_cancel = true);
 
-int tvl_next_button(const char **labels, int button);
-int tvl_prev_button(const char **labels, int button);
+// Stepping through a row whose focus also visits parts ahead of the
+// buttons (a box's lists), numbered from `first` up to -1: past the last
+// button the focus goes to `first`, back from `first` to the last button.
+// With `first` 0 the row wraps.
+int tvl_next_button(const char **labels, int button, int first);
+int tvl_prev_button(const char **labels, int button, int first);
 int tvl_next_ok_button(int button, int first);
 int tvl_prev_ok_button(int button, int first);
 

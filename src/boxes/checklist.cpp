@@ -242,7 +242,7 @@ int tvl_checklist(const char *title, const char *prompt, int height, int width, 
     const char **labels = tvl_list_start(&button);
     if (!check) tvl_radio_keep_first(items, item_no);
 
-    const tvl_mark_request request{title, prompt, height, width, list_height, items, item_no, check, labels};
+    const tvl_mark_request request{{title, prompt, height, width, list_height, labels}, items, item_no, check};
     return tvl_mark_list_run(
         {items, item_no, labels, tavlet_vars.no_tags}, draw_item,
         [&](int index, int focused, tvl_list_view *view) { return lay_out(request, index, focused, view); },

@@ -78,13 +78,9 @@ bool lay_out(fselect_box *box, const char *title, int height, int width, const c
     int min_width = 2 * (label_width + 4);
     tvl_button_layout(labels, &min_width);
     tvl_auto_size(title, "", &height, &width, extra_rows, min_width);
-    tvl_size_report(height, width);
-    tvl_check_fit(height, width);
 
-    WINDOW *window = tvl_window_open(height, width, tvl_center_row(height), tvl_center_column(width));
+    WINDOW *window = tvl_box_open(height, width, "fselect", tvl_fselect_bindings, labels);
     *box = {window, nullptr, height, width, {}, {}};
-    tvl_register_window(window, "fselect", tvl_fselect_bindings);
-    tvl_bind_button_hotkeys(window, "fselect", labels);
     tvl_mouse_origin(getbegx(window), getbegy(window));
     tvl_box_frame(window, height, width, title);
     wattrset(window, tvl_attr(TVL_TAVLET));

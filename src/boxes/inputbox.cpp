@@ -72,11 +72,7 @@ input_layout lay_out(const char *title, const char *prompt, int height, int widt
     const int rows = (height == 0) != (width == 0) ? box_rows + 1 : box_rows;
     tvl_auto_size(title, prompt, &height, &width, rows, min_columns(init));
     tvl_button_layout(labels, &width);
-    tvl_size_report(height, width);
-    tvl_check_fit(height, width);
-    WINDOW *window = tvl_window_open(height, width, tvl_center_row(height), tvl_center_column(width));
-    tvl_register_window(window, "inputbox", tvl_inputbox_bindings);
-    tvl_bind_button_hotkeys(window, "inputbox", labels);
+    WINDOW *window = tvl_box_open(height, width, "inputbox", tvl_inputbox_bindings, labels);
     tvl_mouse_origin(getbegx(window), getbegy(window));
 
     tvl_box_frame(window, height, width, title);

@@ -8,6 +8,7 @@
 #include "base/settings.h"
 #include "base/strings.h"
 #include "base/trace.h"
+#include "boxes/box_loop.h"
 #include "boxes/buttons.h"
 #include "input/keys.h"
 #include "input/mouse.h"
@@ -72,14 +73,9 @@ tvl_list_box tvl_list_box_open(const tvl_list_box_request &request) {
                       list_height + request.box_rows, request.min_width);
     }
     tvl_button_layout(request.labels, &box.width);
-    tvl_size_report(box.height, box.width);
-    tvl_check_fit(box.height, box.width);
 
-    WINDOW *window = tvl_window_open(box.height, box.width, tvl_center_row(box.height),
-                                     tvl_center_column(box.width));
+    WINDOW *window = tvl_box_open(box.height, box.width, request.widget, request.bindings, request.labels);
     box.window = window;
-    tvl_register_window(window, request.widget, request.bindings);
-    tvl_bind_button_hotkeys(window, request.widget, request.labels);
     tvl_mouse_origin(getbegx(window), getbegy(window));
 
     tvl_box_frame(window, box.height, box.width, request.title);
@@ -129,7 +125,10 @@ void tvl_list_draw_buttons(const tvl_list_layout &layout, const char **labels, i
 }
 
 void tvl_list_step_button(const tvl_list_layout &layout, const char **labels, int *button, int key) {
-    *button = key == TVLK_FIELD_NEXT ? tvl_next_button(labels, *button) : tvl_prev_button(labels, *button);
+    // With --visit-items the list, at -1, takes the focus after the buttons.
+    const int first = -tavlet_state.visit_cols;
+    *button =
+        key == TVLK_FIELD_NEXT ? tvl_next_button(labels, *button, first) : tvl_prev_button(labels, *button, first);
     tvl_list_draw_buttons(layout, labels, *button);
 }
 

@@ -42,6 +42,17 @@ const char **tvl_list_start(int *button);
 
 // --- The box around the list --------------------------------------------
 
+// What a list box is laid out for; the sizes are the ones the script asked
+// for, used again after a resize.
+struct tvl_list_request {
+    const char *title;
+    const char *prompt;
+    int height;
+    int width;
+    int list_height;
+    const char **labels;
+};
+
 // How a list box wants its box made.
 struct tvl_list_box_request {
     const char *title;

@@ -25,18 +25,11 @@ bool tvl_check_toggle(tvl_list_item *items, int item_no, int index, int check);
 // The mark, as "[*]" or "(*)", and the blank after it.
 inline constexpr int tvl_mark_columns = 4;
 
-// What a box with marks is laid out for; the sizes are the ones the script
-// asked for, used again after a resize.
-struct tvl_mark_request {
-    const char *title;
-    const char *prompt;
-    int height;
-    int width;
-    int list_height;
+// What a box with marks is laid out for: the list request and the items.
+struct tvl_mark_request : tvl_list_request {
     tvl_list_item *items;
     int item_no;
     int check;
-    const char **labels;
 };
 
 // The layout of a list with marks.

@@ -59,13 +59,8 @@ question_layout lay_out(const question_kind &kind, const char *title, const char
     }
     tvl_tabs_to_blanks(layout.text);
     tvl_auto_size(title, layout.text, &layout.height, &layout.width, with_buttons ? button_rows : 0, min_width);
-    tvl_size_report(layout.height, layout.width);
-    tvl_check_fit(layout.height, layout.width);
-    WINDOW *window = tvl_window_open(layout.height, layout.width, tvl_center_row(layout.height),
-                                     tvl_center_column(layout.width));
+    WINDOW *window = tvl_box_open(layout.height, layout.width, kind.bindings_name, kind.bindings, labels);
     layout.window = window;
-    tvl_register_window(window, kind.bindings_name, kind.bindings);
-    tvl_bind_button_hotkeys(window, kind.bindings_name, labels);
     layout.page = layout.height - 4;
     tvl_frame_ex(window, 0, 0, layout.height, layout.width, tvl_attr(TVL_TAVLET), tvl_attr(TVL_BORDER),
                  tvl_attr(TVL_BORDER2));

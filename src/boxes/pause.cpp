@@ -48,12 +48,7 @@ pause_layout lay_out(const char *title, const char *text, int height, int width,
     tvl_auto_size(title, layout.text, &layout.height, &layout.width, rows_outside_text, min_width);
     tvl_button_layout(labels, &layout.width);
     layout.meter_row = layout.height - 6;
-    tvl_size_report(layout.height, layout.width);
-    tvl_check_fit(layout.height, layout.width);
-    layout.window = tvl_window_open(layout.height, layout.width, tvl_center_row(layout.height),
-                                    tvl_center_column(layout.width));
-    tvl_register_window(layout.window, bindings_name, tvl_pause_bindings);
-    tvl_bind_button_hotkeys(layout.window, bindings_name, labels);
+    layout.window = tvl_box_open(layout.height, layout.width, bindings_name, tvl_pause_bindings, labels);
     nodelay(layout.window, TRUE);
     tvl_poll_keys(layout.window);
     return layout;

@@ -5,6 +5,7 @@
 #include "base/result.h"
 #include "base/settings.h"
 #include "base/trace.h"
+#include "boxes/box_loop.h"
 #include "boxes/buttons.h"
 #include "input/keys.h"
 #include "input/mouse.h"
@@ -41,11 +42,7 @@ void tvl_picker_begin() { ++tavlet_state.output_count; }
 
 WINDOW *tvl_picker_open(const char *widget, const tvl_binding *bindings, const char **labels,
                         const char *title, const char *text, int height, int width, bool help_line) {
-    tvl_size_report(height, width);
-    tvl_check_fit(height, width);
-    WINDOW *window = tvl_window_open(height, width, tvl_center_row(height), tvl_center_column(width));
-    tvl_register_window(window, widget, bindings);
-    tvl_bind_button_hotkeys(window, widget, labels);
+    WINDOW *window = tvl_box_open(height, width, widget, bindings, labels);
     tvl_mouse_origin(getbegx(window), getbegy(window));
     tvl_box_frame(window, height, width, title);
     if (help_line) tvl_hline_show(window, false);

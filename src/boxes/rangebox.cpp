@@ -61,18 +61,13 @@ range_layout lay_out(const char *title, const char *text, int height, int width,
     layout.width = width;
     tvl_auto_size(title, layout.text, &layout.height, &layout.width, rows_outside_text, min_width);
     tvl_button_layout(labels, &layout.width);
-    tvl_size_report(layout.height, layout.width);
-    tvl_check_fit(layout.height, layout.width);
-    WINDOW *window = tvl_window_open(layout.height, layout.width, tvl_center_row(layout.height),
-                                     tvl_center_column(layout.width));
+    WINDOW *window = tvl_box_open(layout.height, layout.width, bindings_name, tvl_rangebox_bindings, labels);
     layout.window = window;
     layout.digits = tvl_range_digits(min, max);
     layout.usable = layout.width - 6;
     layout.scale = tvl_range_scale_for(static_cast<long long>(max) - min + 1, layout.usable);
     layout.frame_column = (layout.usable - layout.scale.cells) / 2 + 2;
 
-    tvl_register_window(window, bindings_name, tvl_rangebox_bindings);
-    tvl_bind_button_hotkeys(window, bindings_name, labels);
     const int box = tvl_attr(TVL_TAVLET);
     tvl_frame_ex(window, 0, 0, layout.height, layout.width, box, tvl_attr(TVL_BORDER), tvl_attr(TVL_BORDER2));
     tvl_mouse_origin(getbegx(window), getbegy(window));

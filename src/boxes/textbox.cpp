@@ -88,14 +88,9 @@ void lay_out(textbox_view &view, const char *title, const char *file, int min_wi
     tvl_auto_sizefile(title, file, &view.height, &view.width, button_rows, min_width);
     view.height = std::max(view.height, smallest_height);
     view.width = std::max(view.width, min_width);
-    tvl_size_report(view.height, view.width);
-    tvl_check_fit(view.height, view.width);
-    WINDOW *window = tvl_window_open(view.height, view.width, tvl_center_row(view.height),
-                                     tvl_center_column(view.width));
+    WINDOW *window = tvl_box_open(view.height, view.width, "textbox", tvl_textbox_bindings, view.obj.buttons);
     view.window = window;
     view.rows = view.height - rows_outside_text;
-    tvl_register_window(window, "textbox", tvl_textbox_bindings);
-    tvl_bind_button_hotkeys(window, "textbox", view.obj.buttons);
     tvl_mouse_origin(getbegx(window), getbegy(window));
 
     view.obj.text = tvl_subwindow_at(window, view.rows, view.width - 2, getbegy(window) + 1, getbegx(window) + 1);
@@ -411,27 +406,21 @@ struct textbox_box {
             if (!letter_command(view, pattern, key)) beep();
             return tvl_box_running;
         }
-        const int action = page_action(key);
-        if (move_key(view, action)) return tvl_box_running;
-        switch (action) {
-        case TVLK_FIELD_NEXT:
-        case TVLK_FIELD_PREV:
-            view.button = tvl_box_step_button(view.obj.buttons, view.button, action);
-            draw_buttons(view);
-            return tvl_box_running;
-        case TVLK_ENTER:
-            if (tavlet_vars.no_ok) return tvl_box_ends(TVL_OK);
-            [[fallthrough]];
-        case TVLK_LEAVE:
-            return tvl_box_ends(tvl_exit_buttoncode(view.button));
-        default:
-            if (key >= TVL_MOUSE_BASE) {
-                const int code = tvl_exit_buttoncode(key - TVL_MOUSE_BASE);
-                return tvl_box_ends(code < 0 ? TVL_OK : code);
-            }
-            beep();
-            return tvl_box_running;
-        }
+        tvl_box_key action = in;
+        action.key = page_action(key);
+        if (move_key(view, action.key)) return tvl_box_running;
+        const tvl_button_row row{.window = view.window,
+                                 .row = view.height - 2,
+                                 .width = view.width,
+                                 .labels = view.obj.buttons,
+                                 .button_code = tvl_exit_buttoncode,
+                                 .letters_choose = true,
+                                 .enter_obeys_no_ok = true,
+                                 .leave_answers = true};
+        tvl_box_result result;
+        if (tvl_button_row_key(row, &view.button, action, &result)) return result;
+        beep();
+        return tvl_box_running;
     }
 };
 

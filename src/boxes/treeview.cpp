@@ -177,7 +177,7 @@ int tvl_treeview(const char *title, const char *prompt, int height, int width, i
     const char **labels = tvl_list_start(&button);
     if (!check) tvl_radio_keep_first(items, item_no);
 
-    const tree_request request{{title, prompt, height, width, list_height, items, item_no, check, labels}, depths};
+    const tree_request request{{{title, prompt, height, width, list_height, labels}, items, item_no, check}, depths};
     return tvl_mark_list_run(
         {items, item_no, labels, !tavlet_vars.no_items}, item_drawing(depths),
         [&](int index, int focused, tvl_list_view *view) { return lay_out(request, index, focused, view); },

@@ -255,6 +255,9 @@ TEST(TextBox, ButtonsAndKeysGiveTheirExitCodes) {
         {{}, {key::ctrl('d')}, 0},
         {{"--help-button"}, {key::tab, key::enter}, 2},
         {{"--help-button"}, {key::text("H")}, 2},  // before the h command
+        {{"--help-button"}, {key::tab, key::tab, key::enter}, 0},  // Tab wraps round to EXIT
+        {{"--help-button"}, {key::back_tab, key::enter}, 2},
+        {{"--no-ok", "--help-button"}, {key::enter}, 0},  // Enter answers OK, not the focused Help
         {{"--extra-button"}, {key::tab, key::enter}, 3},
         {{"--exit-label", "Close"}, {key::text("c")}, 0},
     };

@@ -141,14 +141,18 @@ TEST(Buttons, UnitPaddingAndPlacement) {
 TEST(Buttons, NextAndPreviousWrapOrLeaveTheRow) {
     reset_vars();
     const char *labels[] = {"A", "B", "C", nullptr};
-    EXPECT_EQ(tvl_next_button(labels, 0), 1);
-    EXPECT_EQ(tvl_next_button(labels, 2), 0);
-    EXPECT_EQ(tvl_prev_button(labels, 0), 2);
-    tavlet_state.visit_cols = 1;  // --visit-items: the focus leaves for the list
-    EXPECT_EQ(tvl_next_button(labels, 2), -1);
-    EXPECT_EQ(tvl_prev_button(labels, 0), -1);
-    EXPECT_EQ(tvl_prev_button(labels, -1), 2);
-    tavlet_state.visit_cols = 0;
+    EXPECT_EQ(tvl_next_button(labels, 0, 0), 1);
+    EXPECT_EQ(tvl_next_button(labels, 2, 0), 0);
+    EXPECT_EQ(tvl_prev_button(labels, 0, 0), 2);
+    // --visit-items: the focus leaves for the list
+    EXPECT_EQ(tvl_next_button(labels, 2, -1), -1);
+    EXPECT_EQ(tvl_prev_button(labels, 0, -1), -1);
+    EXPECT_EQ(tvl_prev_button(labels, -1, -1), 2);
+    // the build list's two columns, -2 and -1
+    EXPECT_EQ(tvl_next_button(labels, 2, -2), -2);
+    EXPECT_EQ(tvl_next_button(labels, -2, -2), 0);
+    EXPECT_EQ(tvl_prev_button(labels, -1, -2), -2);
+    EXPECT_EQ(tvl_prev_button(labels, -2, -2), 2);
 }
 
 }  // namespace
