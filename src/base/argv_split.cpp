@@ -40,6 +40,21 @@ void trace_given(const char *text) {
     }
 }
 
+// What a backslash gives the word: the quote or backslash after it, or
+// itself before any other byte; nothing ('\0') when it joins two lines or
+// ends the text. `skipped` is the bytes after it that it takes.
+struct escaped {
+    char kept;
+    int skipped;
+};
+constexpr escaped backslash_at(const char *p) {
+    const char next = p[1];
+    if (next == '\n') return {'\0', 1};  // joined lines
+    if (next == '\0') return {'\0', 0};  // a trailing backslash is dropped
+    if (next == '"' || next == '\\') return {next, 1};
+    return {'\\', 0};
+}
+
 // One pass over text: counts words and, when `words` is given, writes them
 // in place. The splitting only ever shortens the text, so the write pass can
 // overwrite the bytes it has already read. The state stays in plain locals
@@ -54,16 +69,10 @@ int split(char *text, char **words) {
         const char c = *p;
         char kept = c;  // the byte the word gets
         if (c == '\\') {
-            const char next = p[1];
-            if (next == '\n') {
-                ++p;  // joined lines
-                continue;
-            }
-            if (next == '\0') continue;  // a trailing backslash is dropped
-            if (next == '"' || next == '\\') {
-                kept = next;
-                ++p;
-            }
+            const escaped step = backslash_at(p);
+            p += step.skipped;
+            if (step.kept == '\0') continue;
+            kept = step.kept;
         } else if (c == '"' || (!in_quotes && is_blank(c))) {
             if (c == '"') {
                 in_quotes = !in_quotes;

@@ -29,35 +29,24 @@ void reap_ended() {
     std::erase_if(ended, [](pid_t pid) { return waitpid(pid, nullptr, WNOHANG) != 0; });
 }
 
-}  // namespace
-
-FILE *tvl_popen(const char *command, const char *mode) {
-    const bool reading = mode[0] == 'r';
-    if (!reading && mode[0] != 'w') return nullptr;
-    reap_ended();
-    int ends[2];
-    if (pipe(ends) < 0) return nullptr;
-    // The child traces its argument split: what the trace holds so far must
-    // not be written a second time from the child's copy of the buffer.
-    if (tavlet_state.trace_output != nullptr) fflush(tavlet_state.trace_output);
-    pid_t child = fork();
-    if (child < 0) {
-        close(ends[0]);
-        close(ends[1]);
+// The parent keeps its end of the pipe as a stream; a child whose stream
+// cannot be made is collected once it ends.
+FILE *parent_stream(const int ends[2], bool reading, const char *mode, pid_t child) {
+    const int kept = reading ? ends[0] : ends[1];
+    close(reading ? ends[1] : ends[0]);
+    FILE *stream = fdopen(kept, mode);
+    if (stream == nullptr) {
+        close(kept);
+        ended.push_back(child);
         return nullptr;
     }
-    if (child > 0) {
-        const int kept = reading ? ends[0] : ends[1];
-        close(reading ? ends[1] : ends[0]);
-        FILE *stream = fdopen(kept, mode);
-        if (stream == nullptr) {
-            close(kept);
-            ended.push_back(child);
-            return nullptr;
-        }
-        started.push_back({stream, child});
-        return stream;
-    }
+    started.push_back({stream, child});
+    return stream;
+}
+
+// The child puts its end of the pipe on its standard output and error
+// (reading) or its standard input (writing), then becomes the command.
+[[noreturn]] void run_in_child(const int ends[2], bool reading, const char *command) {
     if (reading) {
         if (ends[1] != STDOUT_FILENO) {
             dup2(ends[1], STDOUT_FILENO);
@@ -78,6 +67,27 @@ FILE *tvl_popen(const char *command, const char *mode) {
     // holds quotes or backslashes.
     execlp("sh", "sh", "-c", command, static_cast<char *>(nullptr));
     _exit(127);
+}
+
+}  // namespace
+
+FILE *tvl_popen(const char *command, const char *mode) {
+    const bool reading = mode[0] == 'r';
+    if (!reading && mode[0] != 'w') return nullptr;
+    reap_ended();
+    int ends[2];
+    if (pipe(ends) < 0) return nullptr;
+    // The child traces its argument split: what the trace holds so far must
+    // not be written a second time from the child's copy of the buffer.
+    if (tavlet_state.trace_output != nullptr) fflush(tavlet_state.trace_output);
+    pid_t child = fork();
+    if (child < 0) {
+        close(ends[0]);
+        close(ends[1]);
+        return nullptr;
+    }
+    if (child > 0) return parent_stream(ends, reading, mode, child);
+    run_in_child(ends, reading, command);
 }
 
 int tvl_pclose(FILE *stream, bool wait_for_child) {

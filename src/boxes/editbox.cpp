@@ -229,6 +229,33 @@ void click_in_text(edit_state &state, const edit_layout &layout, int cell) {
     state.chr_offset = tvl_lines_col_offset(current_line(state), column);
 }
 
+// The scroll arrows give the page keys' codes: they act as those keys are
+// bound.
+int scroll_arrow_key(const edit_layout &layout, int region, int *fkey) {
+    int as_function_key = 1;
+    const int key = tvl_map_key(layout.area, region, &as_function_key);
+    *fkey = as_function_key;
+    return key;
+}
+
+// The keys that take the focus from the text to the buttons; the bell for
+// any other key the text has no use for.
+void leave_text(edit_state &state, int key) {
+    switch (key) {
+    case TVLK_FIELD_NEXT:
+    case TVLK_GRID_RIGHT:
+        state.focus = tvl_next_ok_button(-1, -1);
+        break;
+    case TVLK_FIELD_PREV:
+    case TVLK_GRID_LEFT:
+        state.focus = tvl_prev_ok_button(-1, -1);
+        break;
+    default:
+        beep();
+        break;
+    }
+}
+
 // A key while the text has the focus.
 tvl_box_result text_key(edit_state &state, const edit_layout &layout, char *buffer, int max_len, int key,
                         int fkey) {
@@ -242,11 +269,7 @@ tvl_box_result text_key(edit_state &state, const edit_layout &layout, char *buff
         }
         code = tvl_ok_buttoncode(region);
         if (code >= 0) return tvl_box_ends(code);
-        // The scroll arrows give the page keys' codes: they act as those
-        // keys are bound.
-        int as_function_key = 1;
-        key = tvl_map_key(layout.area, region, &as_function_key);
-        fkey = as_function_key;
+        key = scroll_arrow_key(layout, region, &fkey);
     }
     int target;
     if (fkey != 0 && vertical_target(key, state, layout.page, &target)) {
@@ -267,23 +290,8 @@ tvl_box_result text_key(edit_state &state, const edit_layout &layout, char *buff
         return tvl_box_running;
     }
     if (edit_current(state, buffer, max_len, key, fkey)) return tvl_box_running;
-    if (fkey == 0) {
-        beep();
-        return tvl_box_running;
-    }
-    switch (key) {
-    case TVLK_FIELD_NEXT:
-    case TVLK_GRID_RIGHT:
-        state.focus = tvl_next_ok_button(-1, -1);
-        break;
-    case TVLK_FIELD_PREV:
-    case TVLK_GRID_LEFT:
-        state.focus = tvl_prev_ok_button(-1, -1);
-        break;
-    default:
-        beep();
-        break;
-    }
+    if (fkey == 0) beep();
+    else leave_text(state, key);
     return tvl_box_running;
 }
 

@@ -338,6 +338,45 @@ struct form_run {
         }
     }
 
+    // The focus moves of the keys: along the fields and the buttons, and
+    // by pages. False for a key that moves nothing here.
+    bool move_focus(int key) {
+        const bool on_field = button < 0;
+        const tvl_form_view here{choice, scroll_top, false};
+        switch (key) {
+        case TVLK_FIELD_NEXT:
+        case TVLK_FIELD_PREV:
+            button = button_after(key, button, button_count, fields);
+            if (button < 0) cursor = 0;
+            return true;
+        case TVLK_ITEM_NEXT:
+        case TVLK_ITEM_PREV:
+            if (on_field)
+                move_to(tvl_form_step(items, item_no, here, layout.form_height, key == TVLK_ITEM_NEXT ? 1 : -1));
+            else
+                button = button_after(key, button, button_count, fields);
+            return true;
+        case TVLK_GRID_RIGHT:
+        case TVLK_GRID_LEFT:
+            // Within a field they move the cursor: the line editor's keys.
+            if (on_field) return false;
+            button = button_after(key, button, button_count, fields);
+            return true;
+        case TVLK_FORM_NEXT:
+        case TVLK_FORM_PREV:
+            form_step(key == TVLK_FORM_NEXT, here);
+            return true;
+        case TVLK_PAGE_NEXT:
+        case TVLK_PAGE_PREV: {
+            const int step = key == TVLK_PAGE_NEXT ? layout.form_height : -layout.form_height;
+            move_to(tvl_form_page(items, item_no, here, step));
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+
     tvl_box_result on_key(const tvl_box_key &in) {
         const int fkey = in.fkey;
         int key = in.key;
@@ -356,49 +395,12 @@ struct form_run {
         }
         tvl_box_result result = tvl_box_running;
         if (on_click(key, &result)) return result;
-
-        const tvl_form_view here{choice, scroll_top, false};
-        switch (key) {
-        case TVLK_FIELD_NEXT:
-        case TVLK_FIELD_PREV:
-            button = button_after(key, button, button_count, fields);
-            if (button < 0) cursor = 0;
-            break;
-        case TVLK_ITEM_NEXT:
-        case TVLK_ITEM_PREV:
-            if (on_field)
-                move_to(tvl_form_step(items, item_no, here, layout.form_height, key == TVLK_ITEM_NEXT ? 1 : -1));
-            else
-                button = button_after(key, button, button_count, fields);
-            break;
-        case TVLK_GRID_RIGHT:
-        case TVLK_GRID_LEFT:
-            if (on_field)
-                edit(key, fkey);
-            else
-                button = button_after(key, button, button_count, fields);
-            break;
-        case TVLK_FORM_NEXT:
-        case TVLK_FORM_PREV:
-            form_step(key == TVLK_FORM_NEXT, here);
-            break;
-        case TVLK_PAGE_NEXT:
-        case TVLK_PAGE_PREV: {
-            const int step = key == TVLK_PAGE_NEXT ? layout.form_height : -layout.form_height;
-            move_to(tvl_form_page(items, item_no, here, step));
-            break;
-        }
-        case TVLK_ENTER:
-        case TVLK_TOGGLE:
+        if (move_focus(key)) return tvl_box_running;
+        if (key == TVLK_ENTER || key == TVLK_TOGGLE)
             return tvl_box_ends(on_field || tavlet_vars.no_ok ? TVL_OK : tvl_ok_buttoncode(button));
-        case TVLK_LEAVE:
-            if (!on_field) return tvl_box_ends(tvl_ok_buttoncode(button));
-            edit(key, fkey);
-            break;
-        default:
-            if (on_field) edit(key, fkey);
-            break;
-        }
+        if (key == TVLK_LEAVE && !on_field) return tvl_box_ends(tvl_ok_buttoncode(button));
+        // The rest goes to the line editor when a field has the focus.
+        if (on_field) edit(key, fkey);
         return tvl_box_running;
     }
 };

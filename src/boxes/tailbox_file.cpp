@@ -19,6 +19,31 @@ void seek_to(FILE *stream, off_t position) {
     if (fseeko(stream, position, SEEK_SET) == -1) tvl_fatal("%s", seek_failed);
 }
 
+size_t read_at(FILE *stream, off_t position, char *block, size_t wanted) {
+    seek_to(stream, position);
+    const size_t got = fread(block, 1, wanted, stream);
+    if (ferror(stream)) tvl_fatal("Error reading file in last_lines().");
+    return got;
+}
+
+// Counts a block's newlines from its end, the view's start (`*offset`,
+// from the block's start) following them up to the `target`-th. True once
+// a newline before that one is seen: the view's start is then found.
+bool count_newlines(const char *block, size_t got, int64_t target, int64_t *count, off_t *offset) {
+    // Every byte counts, the block's first one too: a newline there
+    // belongs to no other block.
+    for (size_t i = got; i-- > 0;) {
+        if (block[i] != '\n') continue;
+        if (*count >= target) {
+            ++*count;
+            return true;
+        }
+        *offset = static_cast<off_t>(i + 1);
+        ++*count;
+    }
+    return false;
+}
+
 }  // namespace
 
 off_t last_lines(FILE *stream, int n) {
@@ -39,9 +64,7 @@ off_t last_lines(FILE *stream, int n) {
         const size_t wanted = start >= tvl_tail_block_size ? tvl_tail_block_size : static_cast<size_t>(start);
         const bool last_block = start == size;
         start -= static_cast<off_t>(wanted);
-        seek_to(stream, start);
-        const size_t got = fread(block, 1, wanted, stream);
-        if (ferror(stream)) tvl_fatal("Error reading file in last_lines().");
+        const size_t got = read_at(stream, start, block, wanted);
         if (got == 0) {
             start = 0;
             offset = 0;
@@ -50,18 +73,7 @@ off_t last_lines(FILE *stream, int n) {
         if (last_block) ends_with_newline = block[got - 1] == '\n';
         // The offset found in the later block counts from this block's start now.
         offset += static_cast<off_t>(wanted);
-        // Every byte counts, the block's first one too: a newline there
-        // belongs to no other block.
-        for (size_t i = got; i-- > 0;) {
-            if (block[i] != '\n') continue;
-            if (count >= target) {
-                ++count;
-                break;
-            }
-            offset = static_cast<off_t>(i + 1);
-            ++count;
-        }
-        if (count > target) break;
+        if (count_newlines(block, got, target, &count, &offset)) break;
         if (start == 0) {
             // Fewer lines than asked for: all of them, unless a line being
             // written at the end would then fall below the area.

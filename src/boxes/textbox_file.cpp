@@ -197,6 +197,27 @@ long without_split_character(const char *line, long length) {
     return length;
 }
 
+namespace {
+
+// The end of the block's data; a NUL byte inside the file also ends it, and
+// reading goes on with the next block. False when the line ends here: at the
+// end of the file (a file that shrank gives an empty block, which ends it
+// too) or past the bound of bytes a line may scan, where the rest shows as
+// the next line, which starts in the block just read.
+bool read_on(tvl_textbox_obj *obj, long *scanned) {
+    if (file_position(obj) < obj->file_size) {
+        *scanned += obj->data_len - obj->cursor;
+        tvl_text_read_block(obj);
+        obj->cursor = 0;
+        if (obj->block_bytes > 0 && *scanned >= tvl_text_max_scan) return false;
+        if (obj->block_bytes > 0) return true;
+    }
+    obj->at_end = true;
+    return false;
+}
+
+}  // namespace
+
 const char *tvl_text_get_line(tvl_textbox_obj *obj) {
     obj->at_end = false;
     const bool expand = tavlet_vars.tab_correct;
@@ -212,21 +233,9 @@ const char *tvl_text_get_line(tvl_textbox_obj *obj) {
             break;
         }
         if (c == '\0') {
-            // The end of the block's data; a NUL byte inside the file also
-            // ends it, and reading goes on with the next block. A file that
-            // shrank gives an empty block, which ends the file too.
-            if (file_position(obj) < obj->file_size) {
-                scanned += obj->data_len - obj->cursor;
-                tvl_text_read_block(obj);
-                obj->cursor = 0;
-                column = 0;
-                // Past the bound the rest shows as the next line, which
-                // starts in the block just read.
-                if (obj->block_bytes > 0 && scanned >= tvl_text_max_scan) break;
-                if (obj->block_bytes > 0) continue;
-            }
-            obj->at_end = true;
-            break;
+            if (!read_on(obj, &scanned)) break;
+            column = 0;
+            continue;
         }
         // With --tab-correct a tab is the blanks up to its stop.
         char shown = c;

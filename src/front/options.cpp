@@ -115,6 +115,51 @@ int store_value(const tvl_option &row, int argc, char **argv, int i) {
     return 0;
 }
 
+// --begin y x, or --topleft for 0 0. Returns the words consumed after the
+// option word.
+int set_begin(int argc, char **argv, int i, int used) {
+    if (strcmp(argv[i], "--topleft") == 0) {
+        tavlet_vars.begin_y = tavlet_vars.begin_x = 0;
+        return used;
+    }
+    tavlet_vars.begin_y = numeric_parameter(argc, argv, i, i + 1);
+    tavlet_vars.begin_x = numeric_parameter(argc, argv, i, i + 2);
+    return 2;
+}
+
+void set_default_button(const char *name) {
+    const button_name *found = nullptr;
+    for (const auto &button : button_names)
+        if (strcasecmp(button.name, name) == 0) found = &button;
+    if (found == nullptr) raise_usage_error("Button name \"%.20s\" unknown", name);
+    tavlet_vars.default_button = found->code;
+    tavlet_vars.defaultno = found->code == 1;
+}
+
+// The options that print something, when `print` says this pass prints.
+// Returns the words consumed after the option word.
+int print_step(const tvl_option &row, int argc, char **argv, int i, int used, bool print) {
+    switch (row.code) {
+    case o_print_maxsize:
+        if (print) {
+            if (i + 1 >= argc) {
+                print_ended = true;
+                tvl_end_if_started();
+            }
+            tvl_print_maxsize();
+        }
+        return used;
+    case o_print_version:
+        if (print) fprintf(tavlet_state.output, "Version: %s\n", tvl_version());
+        return used;
+    default:
+        // The generic flag store is for the trace only: tvl_print_text asks
+        // for the text-only layout itself.
+        tavlet_state.text_only = false;
+        return tvl_print_text(argc, argv, i, print, row.code == o_print_text_only, &print_ended);
+    }
+}
+
 // The special step; `used` is what the generic step consumed. Returns the
 // words consumed after the option word.
 int special_step(const tvl_option &row, int argc, char **argv, int i, int used, bool print) {
@@ -126,24 +171,10 @@ int special_step(const tvl_option &row, int argc, char **argv, int i, int used, 
         tavlet_vars.ascii_lines = false;
         break;
     case o_begin:
-        if (strcmp(argv[i], "--topleft") == 0) {
-            tavlet_vars.begin_y = tavlet_vars.begin_x = 0;
-        } else {
-            tavlet_vars.begin_y = numeric_parameter(argc, argv, i, i + 1);
-            tavlet_vars.begin_x = numeric_parameter(argc, argv, i, i + 2);
-            used = 2;
-        }
+        return set_begin(argc, argv, i, used);
+    case o_default_button:
+        set_default_button(argv[i + 1]);
         break;
-    case o_default_button: {
-        const char *name = argv[i + 1];
-        const button_name *found = nullptr;
-        for (const auto &button : button_names)
-            if (strcasecmp(button.name, name) == 0) found = &button;
-        if (found == nullptr) raise_usage_error("Button name \"%.20s\" unknown", name);
-        tavlet_vars.default_button = found->code;
-        tavlet_vars.defaultno = found->code == 1;
-        break;
-    }
     case o_defaultno:
         tavlet_vars.default_button = 1;
         break;
@@ -161,24 +192,10 @@ int special_step(const tvl_option &row, int argc, char **argv, int i, int used, 
         used = 1;
         break;
     case o_print_maxsize:
-        if (print) {
-            if (i + 1 >= argc) {
-                print_ended = true;
-                tvl_end_if_started();
-            }
-            tvl_print_maxsize();
-        }
-        break;
     case o_print_version:
-        if (print) fprintf(tavlet_state.output, "Version: %s\n", tvl_version());
-        break;
     case o_print_text_size:
     case o_print_text_only:
-        // The flag store above is for the trace only: tvl_print_text asks
-        // for the text-only layout itself.
-        tavlet_state.text_only = false;
-        used = tvl_print_text(argc, argv, i, print, row.code == o_print_text_only, &print_ended);
-        break;
+        return print_step(row, argc, argv, i, used, print);
     default:
         break;
     }

@@ -10,34 +10,23 @@ namespace {
 
 constexpr int escape = 27;
 
-}  // namespace
-
-bool tvl_result_key(int key, int fkey, int *exit_code, bool has_cancel) {
-    tvl_trace_msg("# tvl_result_key(tavlet_key=%d, fkey=%d)\n", key, fkey);
-
+// The keys that follow a resize are noise until a real one comes; the
+// resize itself is only noted. True for a key to pass over.
+bool resize_noise(int key, int fkey) {
     if (tavlet_state.had_resize) {
-        // The keys that follow a resize are noise until a real one comes.
-        if (key == ERR) return false;
+        if (key == ERR) return true;
         tavlet_state.had_resize = false;
-        if (!fkey && key != escape) return false;
+        if (!fkey && key != escape) return true;
     }
     if (fkey && key == KEY_RESIZE) {
         tavlet_state.had_resize = true;
-        return false;
+        return true;
     }
+    return false;
+}
 
-    if (!fkey) {
-        if (key == escape) {
-            *exit_code = TVL_ESC;
-            return true;
-        }
-        if (key == ERR) {
-            *exit_code = TVL_ERROR;
-            return true;
-        }
-        return false;
-    }
-
+// The function keys that end the box, each where its button is there.
+bool function_key_result(int key, int *exit_code, bool has_cancel) {
     switch (key) {
     case TVLK_OK:
         if (tavlet_vars.no_ok) return false;
@@ -61,6 +50,23 @@ bool tvl_result_key(int key, int fkey, int *exit_code, bool has_cancel) {
     default:
         return false;
     }
+}
+
+}  // namespace
+
+bool tvl_result_key(int key, int fkey, int *exit_code, bool has_cancel) {
+    tvl_trace_msg("# tvl_result_key(tavlet_key=%d, fkey=%d)\n", key, fkey);
+    if (resize_noise(key, fkey)) return false;
+    if (fkey) return function_key_result(key, exit_code, has_cancel);
+    if (key == escape) {
+        *exit_code = TVL_ESC;
+        return true;
+    }
+    if (key == ERR) {
+        *exit_code = TVL_ERROR;
+        return true;
+    }
+    return false;
 }
 
 namespace {

@@ -94,51 +94,33 @@ measured measure_flowing(const char *prompt, int title, int min_columns, int row
     return measure(prompt, rows, width);
 }
 
-}  // namespace
-
-int tvl_isqrt(long long value) {
-    if (value <= 0) return 0;
-    // Newton's method from above: falls to the integer part of the root.
-    long long root = value, next = (root + 1) / 2;
-    while (next < root) {
-        root = next;
-        next = (root + value / root) / 2;
-    }
-    return static_cast<int>(std::min<long long>(root, INT_MAX));
-}
-
-void tvl_auto_size(const char *title, const char *prompt, int *height, int *width, int box_rows,
-                   int min_columns) {
-    tvl_trace_msg("# tvl_auto_size(%d,%d) limits %d,%d\n", *height, *width, box_rows,
-                  min_columns);
-    const int x = tavlet_vars.begin_set ? begin_x() : 2;
-    const int y = tavlet_vars.begin_set ? begin_y() : 1;
-    const int title_columns = title_width(title);
-    if (prompt == nullptr) {
-        if (*height == 0) *height = -1;
-        if (*width == 0) *width = -1;
-    }
-    const int asked_height = *height, asked_width = *width;
-    const int prompt_rows = asked_height > 0 ? asked_height : usable_lines() - y;
-
+// The prompt's rows and widest line, at the width asked for or at one its
+// shape suggests; never narrower than the title.
+measured measure_prompt(const char *prompt, int asked_width, int rows, int title_columns, int min_columns,
+                        int x) {
     measured found{0, asked_width};
     if (asked_width <= 0) {
-        if (prompt == nullptr) found = measure(nullptr, prompt_rows, usable_columns() - x);
+        if (prompt == nullptr) found = measure(nullptr, rows, usable_columns() - x);
         else if (strchr(prompt, '\n') != nullptr) found = measure_preformatted(prompt);
-        else found = measure_flowing(prompt, title_columns, min_columns, prompt_rows);
+        else found = measure_flowing(prompt, title_columns, min_columns, rows);
     }
     if (found.widest < title_columns) {
-        found.rows = measure(prompt, prompt_rows, title_columns).rows;
+        found.rows = measure(prompt, rows, title_columns).rows;
         found.widest = title_columns;
     }
-    tavlet_state.text_height = found.rows;
-    tavlet_state.text_width = found.widest;
+    return found;
+}
 
+// The box around a measured prompt and its own `box_rows`, where no size
+// was asked for (a negative size asks for the screen from the box's start);
+// within the screen, with a row more where the width is cut.
+void fit_box(const measured &found, bool has_prompt, int box_rows, int min_columns, int *height, int *width) {
+    const int asked_height = *height, asked_width = *width;
     // Wide enough not to overflow on any size a script passes; the screen
     // clamps it below.
     long long h = found.rows, w = found.widest;
     if (w < min_columns && asked_width == 0) w = min_columns;
-    if (prompt != nullptr) {
+    if (has_prompt) {
         w += 4;
         h += box_rows + 2;
     }
@@ -153,36 +135,25 @@ void tvl_auto_size(const char *title, const char *prompt, int *height, int *widt
     if (h > usable_lines()) h = usable_lines();
     *height = static_cast<int>(h);
     *width = static_cast<int>(w);
-    tvl_trace_msg("# ...tvl_auto_size(%d,%d) also %d,%d\n", *height, *width, tavlet_state.text_height,
-                  tavlet_state.text_width);
 }
 
-void tvl_auto_sizefile(const char *title, const char *path, int *height, int *width,
-                       int box_rows, int min_columns) {
-    const int title_columns = title_width(title);
-    FILE *file = fopen(path, "rb");
-    if (file == nullptr) tvl_fatal("tvl_auto_sizefile: Cannot open input file %s", path);
+// A file's lines and its widest line in columns; counted wide, as a file
+// may hold more than 2^31 characters on 32-bit targets.
+struct file_extent {
+    long long lines;
+    long long widest;
+};
 
-    if (*height == -1 || *width == -1) {
-        *height = usable_lines() - begin_y();
-        *width = usable_columns() - begin_x();
-    }
-    if (*height != 0 && *width != 0) {
-        fclose(file);
-        *width = std::min(*width, usable_columns());
-        *height = std::min(*height, usable_lines());
-        return;
-    }
-
+// Reads the file from where it stands, no further than a box on the screen
+// needs: once the lines fill its height and one line its width, the rest of
+// the file changes nothing. A box is never narrower than `widest` columns.
+file_extent measure_file(FILE *file, long long widest, int box_rows) {
     const int tab_len = tavlet_state.tab_len > 0 ? tavlet_state.tab_len : 8;
     const bool tab_correct = tavlet_vars.tab_correct;
-    // The box cannot grow past the screen: once the lines fill its height
-    // and one line its width, the rest of the file changes nothing.
     const long long rows_enough = static_cast<long long>(usable_lines()) - 2 - box_rows;
     const long long width_enough = static_cast<long long>(usable_columns()) - 4;
     const bool utf8 = tvl_text_utf8();
-    // Counted wide: a file may hold more than 2^31 characters on 32-bit targets.
-    long long lines = 1, widest = title_columns, length = 0;
+    long long lines = 1, length = 0;
     // Large reads: a file of short lines is read to its end to find its
     // widest line.
     static char buffer[256 * 1024];
@@ -217,11 +188,62 @@ void tvl_auto_sizefile(const char *title, const char *path, int *height, int *wi
         // sized as if it ended here.
         if (length > tvl_sizefile_line_limit) enough = true;
     }
-    widest = std::max(widest, length);
+    return {lines, std::max(widest, length)};
+}
+
+}  // namespace
+
+int tvl_isqrt(long long value) {
+    if (value <= 0) return 0;
+    // Newton's method from above: falls to the integer part of the root.
+    long long root = value, next = (root + 1) / 2;
+    while (next < root) {
+        root = next;
+        next = (root + value / root) / 2;
+    }
+    return static_cast<int>(std::min<long long>(root, INT_MAX));
+}
+
+void tvl_auto_size(const char *title, const char *prompt, int *height, int *width, int box_rows,
+                   int min_columns) {
+    tvl_trace_msg("# tvl_auto_size(%d,%d) limits %d,%d\n", *height, *width, box_rows,
+                  min_columns);
+    const int x = tavlet_vars.begin_set ? begin_x() : 2;
+    const int y = tavlet_vars.begin_set ? begin_y() : 1;
+    if (prompt == nullptr) {
+        if (*height == 0) *height = -1;
+        if (*width == 0) *width = -1;
+    }
+    const int prompt_rows = *height > 0 ? *height : usable_lines() - y;
+    const measured found = measure_prompt(prompt, *width, prompt_rows, title_width(title), min_columns, x);
+    tavlet_state.text_height = found.rows;
+    tavlet_state.text_width = found.widest;
+    fit_box(found, prompt != nullptr, box_rows, min_columns, height, width);
+    tvl_trace_msg("# ...tvl_auto_size(%d,%d) also %d,%d\n", *height, *width, tavlet_state.text_height,
+                  tavlet_state.text_width);
+}
+
+void tvl_auto_sizefile(const char *title, const char *path, int *height, int *width,
+                       int box_rows, int min_columns) {
+    const int title_columns = title_width(title);
+    FILE *file = fopen(path, "rb");
+    if (file == nullptr) tvl_fatal("tvl_auto_sizefile: Cannot open input file %s", path);
+
+    if (*height == -1 || *width == -1) {
+        *height = usable_lines() - begin_y();
+        *width = usable_columns() - begin_x();
+    }
+    if (*height != 0 && *width != 0) {
+        fclose(file);
+        *width = std::min(*width, usable_columns());
+        *height = std::min(*height, usable_lines());
+        return;
+    }
+    const file_extent extent = measure_file(file, title_columns, box_rows);
     fclose(file);
 
-    *height = static_cast<int>(std::min<long long>(usable_lines(), lines + 2 + box_rows));
-    *width = static_cast<int>(std::min<long long>(usable_columns(), std::max<long long>(widest + 4, min_columns)));
+    *height = static_cast<int>(std::min<long long>(usable_lines(), extent.lines + 2 + box_rows));
+    *width = static_cast<int>(std::min<long long>(usable_columns(), std::max<long long>(extent.widest + 4, min_columns)));
 }
 
 void tvl_size_report(int height, int width) {

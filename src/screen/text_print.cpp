@@ -65,6 +65,16 @@ const char *apply_escapes(const char *text, int bytes, WINDOW *window, int *attr
     return text;
 }
 
+// Applies the escapes that follow one another from `text`; returns the
+// first byte after them.
+const char *apply_escape_run(const char *text, WINDOW *window, int *attribute) {
+    while (tvl_starts_escape(text)) {
+        apply_escape(text[2], window, attribute);
+        text += 2 + tvl_escape_third(text).bytes;
+    }
+    return text;
+}
+
 // A colour pair with equal foreground and background would hide the text;
 // unless bold makes it stand out, draw it on white (black text) or black.
 int readable(int attribute) {
@@ -81,6 +91,52 @@ int readable(int attribute) {
 chtype with_attribute(unsigned char c, int attribute) {
     return c | (static_cast<chtype>(attribute) & ~static_cast<chtype>(A_CHARTEXT));
 }
+
+// Where tvl_text_put_colored writes a line: a window, or the answer stream
+// while tvl_text_print_only runs; and how far it may go.
+struct put_line {
+    WINDOW *window;
+    FILE *out;
+    bool text_only;
+    int start_y = 0, start_x = 0;
+    int x = 0;
+    int end = 0;  // the column limit, moved on by the columns tabs took
+
+    bool full() const { return x >= end; }
+
+    // A character of several bytes or columns: drawn whole or not at all.
+    // False when the line can take nothing more.
+    bool put_wide(const char *at, const tvl_char &ch, int attribute) {
+        if (x + ch.columns > end) return false;
+        if (text_only) {
+            fwrite(at, 1, static_cast<size_t>(ch.bytes), out);
+            x += ch.columns;
+            return true;
+        }
+        if (!tvl_put_char(window, at, ch, readable(attribute))) return false;
+        int y;
+        getyx(window, y, x);
+        return y == start_y;
+    }
+
+    // A byte of one column, or a tab to its stop (which the limit does not
+    // count). False when the line can take nothing more.
+    bool put_byte(unsigned char c, int attribute) {
+        const int before = x;
+        if (text_only) {
+            const int advance = c == '\t' ? (x | 7) + 1 - x : 1;
+            for (int i = 0; i < advance; ++i) fputc(c == '\t' ? ' ' : c, out);
+            x += advance;
+        } else {
+            const int result = waddch(window, with_attribute(c, readable(attribute)));
+            int y;
+            getyx(window, y, x);
+            if (result == ERR || y != start_y) return false;
+        }
+        if (c == '\t') end += x - before;
+        return true;
+    }
+};
 
 // The byte offsets and columns of a text's characters, measured only as far
 // as a line walks: wrapping a long text then costs time in proportion to its
@@ -136,84 +192,24 @@ int limited_columns(line_table &table, int count) {
     return total;
 }
 
-}  // namespace
+// Where a line of text ends: a character index, and the columns of the
+// escapes before it (they take no room).
+struct line_end {
+    int at;
+    int escapes;
+};
 
-void tvl_text_put(WINDOW *window, const char *text, int limit, int *attribute) {
-    tvl_text_put_colored(window, text, limit, attribute, tavlet_vars.colors);
-}
-
-void tvl_text_put_colored(WINDOW *window, const char *text, int limit, int *attribute, bool colors) {
-    const bool text_only = to_stream;
-    FILE *out = tavlet_state.output;
-    if (text == nullptr) text = "";
-    if ((text_only && out == nullptr) || (!text_only && window == nullptr)) return;
-    if (limit <= 0 || *text == '\0') {
-        if (text_only) fputc('\n', out);
-        return;
-    }
-    const bool utf8 = tvl_text_utf8();
-    int start_y = 0, start_x = 0;
-    if (!text_only) getyx(window, start_y, start_x);
-    int x = start_x;
-    int tab_columns = 0;
-    const char *at = text;
-    while (*at != '\0' && *at != '\n') {
-        if (colors && tvl_starts_escape(at)) {
-            apply_escape(at[2], window, attribute);
-            at += 2 + tvl_escape_third(at).bytes;
-            continue;
-        }
-        if (utf8 && *at != '\t' && tvl_not_single(at)) {
-            // A character of several bytes or columns: drawn whole or not at all.
-            const tvl_char ch = tvl_char_at(at, x - start_x);
-            if (x + ch.columns > start_x + limit + tab_columns) break;
-            if (text_only) {
-                fwrite(at, 1, static_cast<size_t>(ch.bytes), out);
-                x += ch.columns;
-            } else {
-                if (!tvl_put_char(window, at, ch, readable(*attribute))) break;
-                int y;
-                getyx(window, y, x);
-                if (y != start_y) break;
-            }
-            at += ch.bytes;
-            if (x >= start_x + limit + tab_columns) break;
-            continue;
-        }
-        unsigned char c = static_cast<unsigned char>(*at++);
-        int before = x;
-        if (text_only) {
-            int advance = c == '\t' ? (x | 7) + 1 - x : 1;
-            for (int i = 0; i < advance; ++i) fputc(c == '\t' ? ' ' : c, out);
-            x += advance;
-        } else {
-            int result = waddch(window, with_attribute(c, readable(*attribute)));
-            int y;
-            getyx(window, y, x);
-            if (result == ERR || y != start_y) break;
-        }
-        if (c == '\t') tab_columns += x - before;
-        if (x >= start_x + limit + tab_columns) break;
-    }
-    if (colors)
-        while (tvl_starts_escape(at)) {
-            apply_escape(at[2], window, attribute);
-            at += 2 + tvl_escape_third(at).bytes;
-        }
-    if (text_only) fputc('\n', out);
-}
-
-const char *tvl_text_line(WINDOW *window, int *attribute, const char *text, int left, int right,
-                          int *end_column) {
-    if (text == nullptr) text = "";
-    line_table table(text);
-    // Walks characters: `at`, `break_at` and `end` are character indexes.
+// Walks the characters that fit between `left` and `right`. A word the
+// right edge cuts moves whole to the next line where a blank before it lets
+// the line break; blanks at the line's end are left out.
+line_end fit_line(line_table &table, int left, int right, int lead) {
+    const char *text = table.text;
+    // Walks characters: `at` and `break_at` are character indexes.
     auto start = [&](int index) { return table.start(index); };
     auto byte = [&](int index) { return text[start(index)]; };
     auto columns_at = [&](int index) { return table.column(index); };
     const bool colors = tavlet_vars.colors;
-    const int lead = text[0] == '\t' ? 8 : 0;
-    int escapes = 0;  // columns of the escapes skipped so far (they take no room)
+    int escapes = 0;  // columns of the escapes skipped so far
     int at = 0;
     int break_at = -1, break_escapes = 0;
     bool inside_word = false;
@@ -236,23 +232,113 @@ const char *tvl_text_line(WINDOW *window, int *attribute, const char *text, int 
         }
         ++at;
     }
+    if (inside_word && break_at >= 0) return {break_at, break_escapes};
+    if (!inside_word)
+        while (at > 0 && is_blank(byte(at - 1))) --at;
+    return {at, escapes};
+}
 
-    int end = at, end_escapes = escapes;
-    if (inside_word && break_at >= 0) {
-        end = break_at;
-        end_escapes = break_escapes;
-    } else if (!inside_word) {
-        while (end > 0 && is_blank(byte(end - 1))) --end;
+// What a wrapped text takes: its rows, and the column after its widest line.
+struct wrapped {
+    int rows;
+    int widest;
+};
+
+// Lays the text out a line at a time from row 1 to `last_row`, each line
+// from column 2 to `right`; on the screen the cursor is left after the last
+// line drawn.
+wrapped wrap_lines(WINDOW *window, const char *text, int last_row, int right) {
+    const bool text_only = to_stream;
+    const bool on_screen = window != nullptr && !text_only;
+    int cursor_y = 0, cursor_x = 0;
+    if (on_screen) getyx(window, cursor_y, cursor_x);
+    int attribute = 0;
+    int row = 1;
+    wrapped used{0, 2};
+    const char *at = text;
+    for (;;) {
+        while (*at == '\n' && row <= last_row) {
+            ++row;
+            ++at;
+            if (text_only && tavlet_state.output != nullptr) fputc('\n', tavlet_state.output);
+        }
+        if (row > last_row) {
+            used.rows = last_row;
+            break;
+        }
+        if (on_screen) wmove(window, row, 2);
+        int end_column;
+        const char *rest = tvl_text_line(window, &attribute, at, 2, right, &end_column);
+        if (on_screen) getyx(window, cursor_y, cursor_x);
+        used.widest = std::max(used.widest, end_column);
+        used.rows = row;
+        if (*rest == '\0') break;
+        if (rest == at) {
+            // Nothing fits on a line: every further row would stay empty.
+            used.rows = last_row;
+            break;
+        }
+        at = rest;
+        if (++row > last_row) {
+            used.rows = last_row;
+            break;
+        }
     }
+    if (on_screen) wmove(window, cursor_y, cursor_x);
+    return used;
+}
 
+}  // namespace
+
+void tvl_text_put(WINDOW *window, const char *text, int limit, int *attribute) {
+    tvl_text_put_colored(window, text, limit, attribute, tavlet_vars.colors);
+}
+
+void tvl_text_put_colored(WINDOW *window, const char *text, int limit, int *attribute, bool colors) {
+    put_line line{window, tavlet_state.output, to_stream};
+    if (text == nullptr) text = "";
+    if ((line.text_only && line.out == nullptr) || (!line.text_only && window == nullptr)) return;
+    if (limit <= 0 || *text == '\0') {
+        if (line.text_only) fputc('\n', line.out);
+        return;
+    }
+    const bool utf8 = tvl_text_utf8();
+    if (!line.text_only) getyx(window, line.start_y, line.start_x);
+    line.x = line.start_x;
+    line.end = line.start_x + limit;
+    const char *at = text;
+    while (*at != '\0' && *at != '\n') {
+        if (colors && tvl_starts_escape(at)) {
+            at = apply_escape_run(at, window, attribute);
+            continue;
+        }
+        if (utf8 && *at != '\t' && tvl_not_single(at)) {
+            const tvl_char ch = tvl_char_at(at, line.x - line.start_x);
+            if (!line.put_wide(at, ch, *attribute)) break;
+            at += ch.bytes;
+        } else if (!line.put_byte(static_cast<unsigned char>(*at++), *attribute)) {
+            break;
+        }
+        if (line.full()) break;
+    }
+    if (colors) apply_escape_run(at, window, attribute);
+    if (line.text_only) fputc('\n', line.out);
+}
+
+const char *tvl_text_line(WINDOW *window, int *attribute, const char *text, int left, int right,
+                          int *end_column) {
+    if (text == nullptr) text = "";
+    line_table table(text);
+    const int lead = text[0] == '\t' ? 8 : 0;
+    const line_end end = fit_line(table, left, right, lead);
     if (window != nullptr || to_stream) {
-        int limit = limited_columns(table, end);
+        int limit = limited_columns(table, end.at);
         if (limit > 0 || to_stream) tvl_text_put(window, text, limit, attribute);
-        else if (colors) apply_escapes(text, start(end), window, attribute);
+        else if (tavlet_vars.colors) apply_escapes(text, table.start(end.at), window, attribute);
     }
-    *end_column = left + columns_at(end) + lead - end_escapes;
+    *end_column = left + table.column(end.at) + lead - end.escapes;
 
-    const char *rest = text + start(end);
+    const char *rest = text + table.start(end.at);
     while (is_blank(*rest)) ++rest;
     if (*rest == '\n') ++rest;
     return rest;
@@ -262,54 +348,16 @@ void tvl_text_wrap(WINDOW *window, const char *text, int height, int width, int 
                    int *widest) {
     tavlet_state.text_height = 0;
     tavlet_state.text_width = 0;
-    const bool text_only = to_stream;
-    const bool printing = window != nullptr || text_only;
-    const bool on_screen = window != nullptr && !text_only;
+    const bool printing = window != nullptr || to_stream;
     const int last_row = printing ? height - 2 : height;
     const int right = printing ? width - 2 : width;
     if (text == nullptr) text = "";
-    int row_used = 0, widest_end = 0;
-    if (last_row >= 1) {
-        int cursor_y = 0, cursor_x = 0;
-        if (on_screen) getyx(window, cursor_y, cursor_x);
-        int attribute = 0;
-        int row = 1;
-        widest_end = 2;
-        const char *at = text;
-        for (;;) {
-            while (*at == '\n' && row <= last_row) {
-                ++row;
-                ++at;
-                if (text_only && tavlet_state.output != nullptr) fputc('\n', tavlet_state.output);
-            }
-            if (row > last_row) {
-                row_used = last_row;
-                break;
-            }
-            if (on_screen) wmove(window, row, 2);
-            int end_column;
-            const char *rest = tvl_text_line(window, &attribute, at, 2, right, &end_column);
-            if (on_screen) getyx(window, cursor_y, cursor_x);
-            widest_end = std::max(widest_end, end_column);
-            row_used = row;
-            if (*rest == '\0') break;
-            if (rest == at) {
-                // Nothing fits on a line: every further row would stay empty.
-                row_used = last_row;
-                break;
-            }
-            at = rest;
-            if (++row > last_row) {
-                row_used = last_row;
-                break;
-            }
-        }
-        if (on_screen) wmove(window, cursor_y, cursor_x);
-    }
-    tavlet_state.text_height = row_used;
-    tavlet_state.text_width = widest_end;
-    if (rows != nullptr) *rows = row_used;
-    if (widest != nullptr) *widest = widest_end;
+    wrapped laid_out{0, 0};
+    if (last_row >= 1) laid_out = wrap_lines(window, text, last_row, right);
+    tavlet_state.text_height = laid_out.rows;
+    tavlet_state.text_width = laid_out.widest;
+    if (rows != nullptr) *rows = laid_out.rows;
+    if (widest != nullptr) *widest = laid_out.widest;
 }
 
 void tvl_text_print_only(const char *text, int height, int width, int *rows, int *widest) {
