@@ -85,11 +85,7 @@ edit_layout lay_out(const char *title, int height, int width, const char **label
     tvl_auto_size(title, "", &height, &width, tvl_screen_lines() * 3 / 4, min_width);
     height = std::max(height, smallest_height);
     width = std::max(width, smallest_width);
-    tvl_size_report(height, width);
-    tvl_check_fit(height, width);
-    WINDOW *box = tvl_window_open(height, width, tvl_center_row(height), tvl_center_column(width));
-    tvl_register_window(box, "editbox", tvl_editbox_bindings);
-    tvl_bind_button_hotkeys(box, "editbox", labels);
+    WINDOW *box = tvl_box_open(height, width, "editbox", tvl_editbox_bindings, labels);
     tvl_mouse_origin(getbegx(box), getbegy(box));
 
     tvl_box_frame(box, height, width, title);
