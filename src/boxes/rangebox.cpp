@@ -218,32 +218,39 @@ struct range_box {
         return tvl_box_running;
     }
 
-    tvl_box_result on_key(const tvl_box_key &in) {
-        const int key = in.key;
-        if (in.fkey == 0) return on_character(key);
+    // The value a moving key gives: a step of the focused digit or of the
+    // slider's page, or an end of the range; the value as it is for any
+    // other key.
+    int moved_value(int key) const {
         const int digits = layout.digits;
-        const int before = value;
-        tvl_box_result result = tvl_box_running;
         switch (key) {
         case TVLK_ITEM_NEXT:
         case TVLK_ITEM_PREV: {
             // A focused digit steps by its place value.
             const long long step = focus.on_button() ? 1LL : ten_to(digits - 1 - focus.part(digits));
-            value = tvl_range_moved(value, key == TVLK_ITEM_NEXT ? step : -step, min, max);
-            break;
+            return tvl_range_moved(value, key == TVLK_ITEM_NEXT ? step : -step, min, max);
         }
         case TVLK_PAGE_NEXT:
-            value = tvl_range_moved(value, layout.scale.step, min, max);
-            break;
+            return tvl_range_moved(value, layout.scale.step, min, max);
         case TVLK_PAGE_PREV:
-            value = tvl_range_moved(value, -static_cast<long long>(layout.scale.step), min, max);
-            break;
+            return tvl_range_moved(value, -static_cast<long long>(layout.scale.step), min, max);
         case TVLK_ITEM_FIRST:
-            value = min;
-            break;
+            return min;
         case TVLK_ITEM_LAST:
-            value = max;
-            break;
+            return max;
+        default:
+            return value;
+        }
+    }
+
+    tvl_box_result on_key(const tvl_box_key &in) {
+        const int key = in.key;
+        if (in.fkey == 0) return on_character(key);
+        const int digits = layout.digits;
+        const int before = value;
+        value = moved_value(key);
+        tvl_box_result result = tvl_box_running;
+        switch (key) {
         case TVLK_FIELD_NEXT:
             focus.value = tvl_next_ok_button(focus.value, -digits);
             break;
