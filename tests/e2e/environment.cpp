@@ -207,10 +207,11 @@ KeysRun run_keys(const std::vector<std::string>& args, const std::vector<Key>& k
     Process run = start(args, on_terminal());
     const testing::AssertionResult waiting = shown.empty() ? ready(run) : drawn(run, shown);
     EXPECT_TRUE(waiting) << joined(args);
-    if (waiting)
-        for (const Key& k : keys) run.send_key(k);
     KeysRun done;
-    done.result = finish(run);
+    if (waiting) {
+        for (const Key& k : keys) run.send_key(k);
+        done.result = finish(run);
+    }
     done.screen = run.screen_dump();
     done.bells = run.bell_count();
     return done;

@@ -316,8 +316,8 @@ testing::AssertionResult beeps_on_click(Process& run, int row, int col);
 // One run of a table of key cases: the box of `args` started on a terminal,
 // the keys sent once it reads them (drawn() with `shown`, or ready() where
 // `shown` is empty) and its end waited for by finish(). A box that is never
-// drawn fails the test and gets no keys. `screen` is the last screen (for
-// the failure messages), `bells` the beeps rung.
+// drawn fails the test, gets no keys and is killed. `screen` is the last
+// screen (for the failure messages), `bells` the beeps rung.
 struct KeysRun {
     ExitResult result;
     std::string screen;
