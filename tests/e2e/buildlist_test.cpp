@@ -113,13 +113,11 @@ struct KeysCase {
 
 void run_keys_cases(const std::vector<KeysCase>& cases) {
     for (const auto& c : cases) {
-        Process run = start(fruit(c.options), on_terminal());
-        ASSERT_TRUE(drawn(run, "Elder")) << joined(c.options);
-        for (const Key& k : c.keys) run.send_key(k);
-        run.send_key(key::enter);
-        ExitResult result = finish(run);
-        EXPECT_EQ(result.status, 0) << joined(c.options) << "\n" << run.screen_dump();
-        EXPECT_EQ(result.stderr_text, c.answer) << joined(c.options) << "\n" << run.screen_dump();
+        std::vector<Key> keys = c.keys;
+        keys.push_back(key::enter);
+        const KeysRun run = run_keys(fruit(c.options), keys, "Elder");
+        EXPECT_EQ(run.result.status, 0) << joined(c.options) << "\n" << run.screen;
+        EXPECT_EQ(run.result.stderr_text, c.answer) << joined(c.options) << "\n" << run.screen;
     }
 }
 
@@ -196,10 +194,7 @@ TEST(BuildList, KeysThatMeanNothingBeep) {
     for (const auto& [options, typed] : cases) {
         Process run = start(fruit(options), on_terminal());
         ASSERT_TRUE(drawn(run, "Elder"));
-        const int bells = run.bell_count();
-        run.send_key(key::text(typed));
-        ASSERT_TRUE(run.wait_until([&](const Process& p) { return p.bell_count() > bells; }, "a beep"))
-            << typed << " " << joined(options);
+        ASSERT_TRUE(beeps(run, key::text(typed))) << typed << " " << joined(options);
         run.send_keys({key::text(" "), key::enter});
         EXPECT_EQ(finish(run).stderr_text, "a b e") << typed << " " << joined(options);
     }
@@ -221,9 +216,7 @@ TEST(BuildList, AClickMovesTheItemAcross) {
     EXPECT_TRUE(run.wait_until([](const Process& p) { return shows_colours(p, first_row, right_col, "RYYYYY", list_colours); },
                                "Cherry current"));
     // Under the last item of a column there is nothing to move.
-    const int bells = run.bell_count();
-    ASSERT_TRUE(run.click(first_row + 3, right_col));
-    ASSERT_TRUE(run.wait_until([&](const Process& p) { return p.bell_count() > bells; }, "a beep"));
+    ASSERT_TRUE(beeps_on_click(run, first_row + 3, right_col));
     auto ok = run.find_text("<  OK  >");
     ASSERT_TRUE(ok.has_value());
     ASSERT_TRUE(run.click(ok->row, ok->col + 3));
@@ -299,12 +292,9 @@ TEST(BuildList, AnswerAsTheOptionsAsk) {
         for (const char* word : {"--buildlist", "Choose", "0", "0", "0", "a", "Alpha", "on", "two words", "Beta", "on",
                                  "c", "Gamma", "off"})
             args.push_back(word);
-        Process run = start(args, on_terminal());
-        ASSERT_TRUE(drawn(run, "Gamma")) << joined(args);
-        for (const Key& k : c.keys) run.send_key(k);
-        ExitResult result = finish(run);
-        EXPECT_EQ(result.status, c.status) << joined(args) << "\n" << run.screen_dump();
-        EXPECT_EQ(result.stderr_text, c.answer) << joined(args);
+        const KeysRun run = run_keys(args, c.keys, "Gamma");
+        EXPECT_EQ(run.result.status, c.status) << joined(args) << "\n" << run.screen;
+        EXPECT_EQ(run.result.stderr_text, c.answer) << joined(args);
     }
 }
 

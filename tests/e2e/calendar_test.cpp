@@ -85,17 +85,12 @@ TEST(Calendar, KeysMoveTheDateByDayWeekMonthAndYear) {
         {calendar({}, "29", "2", "2024"), {key::escape}, 255, ""},
     };
     for (const auto& c : cases) {
-        std::string where;
-        for (const auto& word : c.args) where += word + " ";
-        Process run = start(c.args, on_terminal());
-        ASSERT_TRUE(ready(run)) << where;
-        for (const Key& k : c.keys) run.send_key(k);
-        ExitResult result = finish(run);
-        EXPECT_EQ(result.status, c.status) << where << "\n" << run.screen_dump();
+        const KeysRun run = run_keys(c.args, c.keys);
+        EXPECT_EQ(run.result.status, c.status) << joined(c.args) << "\n" << run.screen;
         if (c.answer.empty() && c.status == 0)
-            EXPECT_EQ(result.stderr_text.substr(2), "/2024") << where;
+            EXPECT_EQ(run.result.stderr_text.substr(2), "/2024") << joined(c.args);
         else
-            EXPECT_EQ(result.stderr_text, c.answer) << where << "\n" << run.screen_dump();
+            EXPECT_EQ(run.result.stderr_text, c.answer) << joined(c.args) << "\n" << run.screen;
     }
 }
 

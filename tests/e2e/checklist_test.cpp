@@ -158,12 +158,9 @@ TEST(Checklist, AnswerHoldsTheTagsThatAreOnAsTheOptionsAsk) {
         std::vector<std::string> args =
             with_box(c.options, {box, "Choose", "0", "0", "0", "a", "Alpha", box == "--radiolist" ? "off" : "on",
                                  "two words", "Beta", "on", "c", "Gamma", "off"});
-        Process run = start(args, on_terminal());
-        ASSERT_TRUE(drawn(run, "Gamma")) << joined(args);
-        for (const Key& k : c.keys) run.send_key(k);
-        ExitResult result = finish(run);
-        EXPECT_EQ(result.status, c.status) << joined(args) << "\n" << run.screen_dump();
-        EXPECT_EQ(result.stderr_text, c.answer) << joined(args);
+        const KeysRun run = run_keys(args, c.keys, "Gamma");
+        EXPECT_EQ(run.result.status, c.status) << joined(args) << "\n" << run.screen;
+        EXPECT_EQ(run.result.stderr_text, c.answer) << joined(args);
     }
 }
 
@@ -202,13 +199,11 @@ TEST(Checklist, KeysMoveTheCurrentItem) {
         {{"--default-item", "nothing"}, {}, 0, "apple"},
     };
     for (const auto& c : cases) {
-        Process run = start(fruit(c.options, "--checklist", all_off), on_terminal());
-        ASSERT_TRUE(drawn(run, "Pick some")) << joined(c.options);
-        for (const Key& k : c.keys) run.send_key(k);
-        run.send_keys({key::text(" "), key::enter});
-        ExitResult result = finish(run);
-        EXPECT_EQ(result.status, c.status) << joined(c.options) << "\n" << run.screen_dump();
-        EXPECT_EQ(result.stderr_text, c.answer) << joined(c.options);
+        std::vector<Key> keys = c.keys;
+        keys.insert(keys.end(), {key::text(" "), key::enter});
+        const KeysRun run = run_keys(fruit(c.options, "--checklist", all_off), keys, "Pick some");
+        EXPECT_EQ(run.result.status, c.status) << joined(c.options) << "\n" << run.screen;
+        EXPECT_EQ(run.result.stderr_text, c.answer) << joined(c.options);
     }
 }
 
@@ -219,10 +214,7 @@ TEST(Checklist, LettersAndDigitsThatMatchNothingBeep) {
     for (const auto& [options, typed] : cases) {
         Process run = start(fruit(options, "--checklist", all_off), on_terminal());
         ASSERT_TRUE(drawn(run, "Yellow"));
-        const int bells = run.bell_count();
-        run.send_key(key::text(typed));
-        ASSERT_TRUE(run.wait_until([&](const Process& p) { return p.bell_count() > bells; }, "a beep"))
-            << typed << " " << joined(options);
+        ASSERT_TRUE(beeps(run, key::text(typed))) << typed << " " << joined(options);
         run.send_keys({key::text(" "), key::enter});
         EXPECT_EQ(finish(run).stderr_text, "apple") << typed << " " << joined(options);
     }
@@ -264,9 +256,7 @@ TEST(Checklist, ClickUnderTheLastItemBeeps) {
     ASSERT_TRUE(drawn(run, "two"));
     auto b = run.find_text("b  two");
     ASSERT_TRUE(b.has_value()) << run.screen_dump();
-    const int bells = run.bell_count();
-    ASSERT_TRUE(run.click(b->row + 1, b->col));  // the list's third row
-    ASSERT_TRUE(run.wait_until([&](const Process& p) { return p.bell_count() > bells; }, "a beep"));
+    ASSERT_TRUE(beeps_on_click(run, b->row + 1, b->col));  // the list's third row
     EXPECT_TRUE(run.find_text("[ ] a").has_value()) << run.screen_dump();
     EXPECT_TRUE(run.find_text("[ ] b").has_value()) << run.screen_dump();
     run.send_key(key::enter);

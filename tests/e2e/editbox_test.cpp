@@ -20,12 +20,6 @@ std::string numbered_lines(int count) {
     return text;
 }
 
-std::string words(const std::vector<std::string>& args) {
-    std::string text;
-    for (const std::string& word : args) text += word + " ";
-    return text;
-}
-
 // A 10 x 40 box on the 24 x 80 screen: the frame from row 6, column 19;
 // the text area rows 8 to 11, columns 22 to 55; the buttons on row 14.
 constexpr int box_top = 6;
@@ -259,11 +253,11 @@ TEST(EditBox, ButtonsGiveTheirExitCodesAndOnlyOkAnswers) {
         const std::vector<std::string> args = edit_args(file, c.options);
         Process run = start(args, on_terminal());
         ASSERT_TRUE(run.wait_until([](const Process& p) { return p.find_text("<").has_value(); }, "the box"))
-            << words(args);
+            << joined(args);
         for (const Key& k : c.keys) run.send_key(k);
         ExitResult result = finish(run);
-        EXPECT_EQ(result.status, c.status) << words(args) << "\n" << run.screen_dump();
-        EXPECT_EQ(result.stderr_text, c.answer) << words(args);
+        EXPECT_EQ(result.status, c.status) << joined(args) << "\n" << run.screen_dump();
+        EXPECT_EQ(result.stderr_text, c.answer) << joined(args);
     }
 }
 

@@ -185,6 +185,38 @@ testing::AssertionResult ready(Process& run) {
                           "the cursor on the buttons");
 }
 
+namespace {
+testing::AssertionResult one_beep_more(Process& run, int bells) {
+    return run.wait_until([bells](const Process& p) { return p.bell_count() > bells; }, "a beep");
+}
+}  // namespace
+
+testing::AssertionResult beeps(Process& run, const Key& key) {
+    const int bells = run.bell_count();
+    run.send_key(key);
+    return one_beep_more(run, bells);
+}
+
+testing::AssertionResult beeps_on_click(Process& run, int row, int col) {
+    const int bells = run.bell_count();
+    if (auto clicked = run.click(row, col); !clicked) return clicked;
+    return one_beep_more(run, bells);
+}
+
+KeysRun run_keys(const std::vector<std::string>& args, const std::vector<Key>& keys, std::string_view shown) {
+    Process run = start(args, on_terminal());
+    const testing::AssertionResult waiting = shown.empty() ? ready(run) : drawn(run, shown);
+    EXPECT_TRUE(waiting) << joined(args);
+    KeysRun done;
+    if (waiting) {
+        for (const Key& k : keys) run.send_key(k);
+        done.result = finish(run);
+    }
+    done.screen = run.screen_dump();
+    done.bells = run.bell_count();
+    return done;
+}
+
 ExitResult finish(Process& run) {
     ExitResult result = run.wait_exit();
     EXPECT_EQ(run.terminal_restored(), "") << run.screen_dump();

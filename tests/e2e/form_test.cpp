@@ -243,9 +243,7 @@ TEST(Form, ATallFormScrollsToTheCurrentFieldAndRefusesToWrapOffScreen) {
     EXPECT_EQ(run.find_text("L4:"), std::nullopt);
     const int first_row = run.find_text("L1:")->row;
     // Up from the first field would need a scroll round the end.
-    int bells = run.bell_count();
-    run.send_key(key::up);
-    ASSERT_TRUE(run.wait_until([&](const Process& p) { return p.bell_count() > bells; }, "a beep"));
+    ASSERT_TRUE(beeps(run, key::up));
     run.send_keys({key::down, key::down, key::down});
     ASSERT_TRUE(run.wait_for_text("L4:"));
     ASSERT_TRUE(run.wait_for_text("(-)"));
@@ -308,9 +306,7 @@ TEST(Form, AClickOnALabelMakesItsFieldCurrent) {
     ASSERT_TRUE(run.click(top + 4, left + 4));
     ASSERT_TRUE(cursor_at(run, {top + 4, field_col}));
     // The display-only field takes no click.
-    const int bells = run.bell_count();
-    ASSERT_TRUE(run.click(top + 5, left + 4));
-    ASSERT_TRUE(run.wait_until([&](const Process& p) { return p.bell_count() > bells; }, "a beep"));
+    ASSERT_TRUE(beeps_on_click(run, top + 5, left + 4));
     run.send_keys({key::text("N"), key::enter});
     ExitResult result = finish(run);
     EXPECT_EQ(result.status, 0);

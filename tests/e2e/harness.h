@@ -308,6 +308,23 @@ testing::AssertionResult drawn(Process& run, std::string_view text);
 // whole and waiting with the focus on its buttons.
 testing::AssertionResult ready(Process& run);
 
+// Sends the key, or clicks the cell, and waits for the one beep more that
+// it rings.
+testing::AssertionResult beeps(Process& run, const Key& key);
+testing::AssertionResult beeps_on_click(Process& run, int row, int col);
+
+// One run of a table of key cases: the box of `args` started on a terminal,
+// the keys sent once it reads them (drawn() with `shown`, or ready() where
+// `shown` is empty) and its end waited for by finish(). A box that is never
+// drawn fails the test, gets no keys and is killed. `screen` is the last
+// screen (for the failure messages), `bells` the beeps rung.
+struct KeysRun {
+    ExitResult result;
+    std::string screen;
+    int bells = 0;
+};
+KeysRun run_keys(const std::vector<std::string>& args, const std::vector<Key>& keys, std::string_view shown = {});
+
 // How many cells of the row, from column `from`, are in reverse video
 // before the first that is not (a meter's or a slider's bar).
 int reversed_run(const Process& run, int row, int from);

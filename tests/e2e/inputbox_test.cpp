@@ -30,12 +30,6 @@ testing::AssertionResult on_buttons(Process& run) {
                           "the cursor on a button");
 }
 
-std::string words(const std::vector<std::string>& args) {
-    std::string text;
-    for (const std::string& word : args) text += word + " ";
-    return text;
-}
-
 TEST(InputBox, LooksLikeAPromptOverASunkenFieldAndTheButtons) {
     Files files;
     const std::string rc = files.write("rc", "inputbox_color = (YELLOW,GREEN,OFF)\n"
@@ -102,12 +96,12 @@ TEST(InputBox, TypingAndEditingKeysMakeTheAnswer) {
         std::vector<std::string> args = {"--inputbox", "Edit:", "0", "0"};
         if (c.init != nullptr) args.push_back(c.init);
         Process run = start(args, on_terminal());
-        ASSERT_TRUE(field_ready(run)) << words(args);
+        ASSERT_TRUE(field_ready(run)) << joined(args);
         for (const Key& k : c.keys) run.send_key(k);
         run.send_key(key::enter);
         ExitResult result = finish(run);
-        EXPECT_EQ(result.status, 0) << words(args);
-        EXPECT_EQ(result.stderr_text, c.answer) << words(args) << "\n" << run.screen_dump();
+        EXPECT_EQ(result.status, 0) << joined(args);
+        EXPECT_EQ(result.stderr_text, c.answer) << joined(args) << "\n" << run.screen_dump();
     }
 }
 
@@ -157,12 +151,12 @@ TEST(InputBox, AFieldHoldsItsWholeLimit) {
         for (const char* word : {"--inputbox", "Long:", "0", "0"}) args.emplace_back(word);
         args.push_back(std::string(r.init_length, 'a'));
         Process run = start(args, on_terminal());
-        ASSERT_TRUE(field_ready(run)) << words(r.options);
+        ASSERT_TRUE(field_ready(run)) << joined(r.options);
         run.send_keys({key::text("xyz"), key::enter});
         ExitResult result = finish(run);
         EXPECT_EQ(result.status, 0);
         EXPECT_EQ(result.stderr_text, std::string(r.init_length, 'a') + std::string("xyz").substr(0, r.answer_length - r.init_length))
-            << words(r.options);
+            << joined(r.options);
     }
 }
 
@@ -239,11 +233,11 @@ TEST(InputBox, ButtonsAndKeysGiveTheirExitCodes) {
         ASSERT_TRUE(run.wait_until(
             [](const Process& p) { return cursor_in_field(p) || contains(p.row_text(p.cursor().row), "<"); },
             "the box reading keys"))
-            << words(args);
+            << joined(args);
         for (const Key& k : c.keys) run.send_key(k);
         ExitResult result = finish(run);
-        EXPECT_EQ(result.status, c.status) << words(args) << "\n" << run.screen_dump();
-        EXPECT_EQ(result.stderr_text, c.answer) << words(args);
+        EXPECT_EQ(result.status, c.status) << joined(args) << "\n" << run.screen_dump();
+        EXPECT_EQ(result.stderr_text, c.answer) << joined(args);
     }
 }
 

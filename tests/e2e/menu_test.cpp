@@ -132,13 +132,9 @@ TEST(Menu, KeysMoveTheHighlightAndButtonsAnswer) {
         {{"--no-ok", "--visit-items"}, {key::tab, key::text("c")}, 1, ""},
     };
     for (const auto& c : cases) {
-        std::vector<std::string> args = fruit_menu(c.options);
-        Process run = start(args, on_terminal());
-        ASSERT_TRUE(drawn(run, "Yellow")) << joined(c.options);
-        for (const Key& k : c.keys) run.send_key(k);
-        ExitResult result = finish(run);
-        EXPECT_EQ(result.status, c.status) << joined(c.options) << "\n" << run.screen_dump();
-        EXPECT_EQ(result.stderr_text, c.answer) << joined(c.options);
+        const KeysRun run = run_keys(fruit_menu(c.options), c.keys, "Yellow");
+        EXPECT_EQ(run.result.status, c.status) << joined(c.options) << "\n" << run.screen;
+        EXPECT_EQ(run.result.stderr_text, c.answer) << joined(c.options);
     }
 }
 
@@ -219,9 +215,7 @@ TEST(Menu, ClickUnderTheLastItemBeeps) {
     ASSERT_TRUE(drawn(run, "two"));
     auto b = run.find_text("b  two");
     ASSERT_TRUE(b.has_value()) << run.screen_dump();
-    const int bells = run.bell_count();
-    ASSERT_TRUE(run.click(b->row + 2, b->col));
-    ASSERT_TRUE(run.wait_until([&](const Process& p) { return p.bell_count() > bells; }, "a beep"));
+    ASSERT_TRUE(beeps_on_click(run, b->row + 2, b->col));
     run.send_key(key::enter);
     EXPECT_EQ(finish(run).stderr_text, "a");
 }

@@ -78,14 +78,8 @@ TEST(YesNo, KeysAndButtonsGiveTheirExitCodes) {
         {{"--no-ok", "--help-button", "--msgbox", "m", "0", "0"}, {key::enter}, 0},
     };
     for (const auto& c : cases) {
-        std::string where;
-        for (const auto& word : c.args) where += word + " ";
-        Process run = start(c.args, on_terminal());
-        ASSERT_TRUE(run.wait_for_text(">")) << where;
-        ASSERT_TRUE(run.wait_until([](const Process& p) { return p.cursor().row > 0; }, "cursor on the buttons"));
-        for (const Key& k : c.keys) run.send_key(k);
-        ExitResult result = finish(run);
-        EXPECT_EQ(result.status, c.status) << where << "\n" << run.screen_dump();
+        const KeysRun run = run_keys(c.args, c.keys, ">");
+        EXPECT_EQ(run.result.status, c.status) << joined(c.args) << "\n" << run.screen;
     }
 }
 
@@ -109,17 +103,13 @@ TEST(MsgBox, LongTextScrollsWithPercentageAndBeepsAtTheEnds) {
     ASSERT_TRUE(run.wait_for_text("line1"));
     ASSERT_TRUE(run.wait_for_text("%"));
     EXPECT_FALSE(run.find_text("line7").has_value());
-    int bells = run.bell_count();
-    run.send_key(key::up);  // already at the top
-    ASSERT_TRUE(run.wait_until([&](const Process& p) { return p.bell_count() > bells; }, "a beep at the top"));
+    ASSERT_TRUE(beeps(run, key::up));  // already at the top
     run.send_key(key::down);
     ASSERT_TRUE(run.wait_for_text("line7")) << run.screen_dump();
     run.send_key(key::end);
     ASSERT_TRUE(run.wait_for_text("line30")) << run.screen_dump();
     ASSERT_TRUE(run.wait_for_text("100%"));
-    bells = run.bell_count();
-    run.send_key(key::down);
-    ASSERT_TRUE(run.wait_until([&](const Process& p) { return p.bell_count() > bells; }, "a beep at the end"));
+    ASSERT_TRUE(beeps(run, key::down));  // already at the end
     run.send_key(key::enter);
     EXPECT_EQ(finish(run).status, 0);
 }

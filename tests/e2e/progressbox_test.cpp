@@ -47,6 +47,22 @@ testing::AssertionResult waits_for_ok(Process& run) {
         "the OK row under the rule");
 }
 
+// Eight lines in a program box of 10 x 30: they fill the area, and two
+// scroll away for the button row.
+const char* const eight_lines = "l1\nl2\nl3\nl4\nl5\nl6\nl7\nl8\n";
+const char* const full_area = R"(
+┌────────────────────────────┐
+│l3                          │
+│l4                          │
+│l5                          │
+│l6                          │
+│l7                          │
+│l8                          │
+├────────────────────────────┤
+│         <  OK  >           │
+└────────────────────────────┘
+)";
+
 TEST(ProgressBox, ShowsPipedLinesUnderItsTextAndEndsWithTheInput) {
     Process run = start({"--title", "Copy", "--progressbox", "Copying files", "10", "30"}, piped());
     ASSERT_TRUE(run.wait_for_text("Copying files"));
@@ -150,19 +166,7 @@ TEST(ProgramBox, ShowsEveryKindOfLineAboveTheOkRow) {
 │         <  OK  >           │
 └────────────────────────────┘
 )"},
-        // Eight lines fill the area; two scroll away for the button row.
-        {"a full area makes room for the buttons", "l1\nl2\nl3\nl4\nl5\nl6\nl7\nl8\n", R"(
-┌────────────────────────────┐
-│l3                          │
-│l4                          │
-│l5                          │
-│l6                          │
-│l7                          │
-│l8                          │
-├────────────────────────────┤
-│         <  OK  >           │
-└────────────────────────────┘
-)"},
+        {"a full area makes room for the buttons", eight_lines, full_area},
     };
     for (const InputCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -247,25 +251,14 @@ TEST(ProgressBox, RedrawsItsLinesAfterAResize) {
 
 TEST(ProgramBox, RedrawsItsLinesAndButtonsAfterAResize) {
     Process run = start({"--programbox", "10", "30"}, piped());
-    ASSERT_TRUE(run.write_stdin("l1\nl2\nl3\nl4\nl5\nl6\nl7\nl8\n"));
+    ASSERT_TRUE(run.write_stdin(eight_lines));
     run.close_stdin();
     ASSERT_TRUE(waits_for_ok(run));
     Position before = corner(run);
     run.resize({20, 60});
     ASSERT_TRUE(run.wait_until([&](const Process& p) { return corner(p).col != before.col; }, "the box moved"));
     ASSERT_TRUE(waits_for_ok(run));
-    EXPECT_TRUE(box_shows(run, R"(
-┌────────────────────────────┐
-│l3                          │
-│l4                          │
-│l5                          │
-│l6                          │
-│l7                          │
-│l8                          │
-├────────────────────────────┤
-│         <  OK  >           │
-└────────────────────────────┘
-)")) << run.screen_dump();
+    EXPECT_TRUE(box_shows(run, full_area)) << run.screen_dump();
     run.send_key(key::enter);
     EXPECT_EQ(finish(run).status, 0);
 }

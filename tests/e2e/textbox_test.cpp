@@ -3,6 +3,7 @@
 // page, the percentage, paging, sideways scrolling, search, the exit codes,
 // fatal errors, and --hfile from another box.
 #include "harness.h"
+#include "sparse_file.h"
 
 #include <cstdio>
 #include <fcntl.h>
@@ -17,13 +18,7 @@ namespace {
 // Makes a sparse file of `size` bytes with text at its start and its end.
 bool sparse_file(const std::string& path, off_t size, const std::string& head, const std::string& tail) {
     const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (fd < 0) return false;
-    const bool made = ftruncate(fd, size) == 0 &&
-                      pwrite(fd, head.data(), head.size(), 0) == static_cast<ssize_t>(head.size()) &&
-                      pwrite(fd, tail.data(), tail.size(), size - static_cast<off_t>(tail.size())) ==
-                          static_cast<ssize_t>(tail.size());
-    close(fd);
-    return made;
+    return fd >= 0 && fill_sparse(fd, size, head, tail);
 }
 
 // "line 1 of the file" up to "line 40 of the file": 791 bytes.

@@ -67,15 +67,10 @@ TEST(TimeBox, KeysSetTheFields) {
         {timebox({"--extra-button"}, "12", "30", "45"), {key::tab, key::enter}, 0, 3, "12:30:45"},
     };
     for (const auto& c : cases) {
-        std::string where;
-        for (const auto& word : c.args) where += word + " ";
-        Process run = start(c.args, on_terminal());
-        ASSERT_TRUE(ready(run)) << where;
-        for (const Key& k : c.keys) run.send_key(k);
-        ExitResult result = finish(run);
-        EXPECT_EQ(result.status, c.status) << where << "\n" << run.screen_dump();
-        EXPECT_EQ(result.stderr_text, c.answer) << where;
-        EXPECT_EQ(run.bell_count(), c.bells) << where;
+        const KeysRun run = run_keys(c.args, c.keys);
+        EXPECT_EQ(run.result.status, c.status) << joined(c.args) << "\n" << run.screen;
+        EXPECT_EQ(run.result.stderr_text, c.answer) << joined(c.args);
+        EXPECT_EQ(run.bells, c.bells) << joined(c.args);
     }
 }
 

@@ -150,12 +150,9 @@ TEST(TreeView, AnswerIsTheSelectedTag) {
         for (const char* word : {"--treeview", "Choose", "0", "0", "0", "/", "Root", "off", "0", "/etc", "Etc", "on",
                                  "1", "two words", "Two", "off", "1"})
             args.push_back(word);
-        Process run = start(args, on_terminal());
-        ASSERT_TRUE(drawn(run, "Two")) << joined(args);
-        for (const Key& k : c.keys) run.send_key(k);
-        ExitResult result = finish(run);
-        EXPECT_EQ(result.status, c.status) << joined(args) << "\n" << run.screen_dump();
-        EXPECT_EQ(result.stderr_text, c.answer) << joined(args);
+        const KeysRun run = run_keys(args, c.keys, "Two");
+        EXPECT_EQ(run.result.status, c.status) << joined(args) << "\n" << run.screen;
+        EXPECT_EQ(run.result.stderr_text, c.answer) << joined(args);
     }
 }
 
@@ -173,13 +170,11 @@ TEST(TreeView, KeysMoveTheCurrentItem) {
         {{"--default-item", "/usr/bin"}, {}, 0, "/usr/bin"},
     };
     for (const auto& c : cases) {
-        Process run = start(tree(c.options, all_off), on_terminal());
-        ASSERT_TRUE(drawn(run, "init.d")) << joined(c.options);
-        for (const Key& k : c.keys) run.send_key(k);
-        run.send_keys({key::text(" "), key::enter});
-        ExitResult result = finish(run);
-        EXPECT_EQ(result.status, c.status) << joined(c.options) << "\n" << run.screen_dump();
-        EXPECT_EQ(result.stderr_text, c.answer) << joined(c.options);
+        std::vector<Key> keys = c.keys;
+        keys.insert(keys.end(), {key::text(" "), key::enter});
+        const KeysRun run = run_keys(tree(c.options, all_off), keys, "init.d");
+        EXPECT_EQ(run.result.status, c.status) << joined(c.options) << "\n" << run.screen;
+        EXPECT_EQ(run.result.stderr_text, c.answer) << joined(c.options);
     }
 }
 
@@ -188,9 +183,7 @@ TEST(TreeView, LettersAndDigitsThatMatchNothingBeep) {
     for (const char* typed : {"9", "0", "z", "/"}) {
         Process run = start(tree({}, all_off), on_terminal());
         ASSERT_TRUE(drawn(run, "init.d"));
-        const int bells = run.bell_count();
-        run.send_key(key::text(typed));
-        ASSERT_TRUE(run.wait_until([&](const Process& p) { return p.bell_count() > bells; }, "a beep")) << typed;
+        ASSERT_TRUE(beeps(run, key::text(typed))) << typed;
         run.send_keys({key::text(" "), key::enter});
         EXPECT_EQ(finish(run).stderr_text, "/") << typed;
     }
@@ -238,9 +231,7 @@ TEST(TreeView, ButtonsAnswerClicksAndCancel) {
     // Under the last item the list has rows but nothing to select.
     Process below = start(tree(), on_terminal());
     ASSERT_TRUE(drawn(below, "init.d"));
-    const int bells = below.bell_count();
-    ASSERT_TRUE(below.click(top_row + 7, tree_col));
-    ASSERT_TRUE(below.wait_until([&](const Process& p) { return p.bell_count() > bells; }, "a beep"));
+    ASSERT_TRUE(beeps_on_click(below, top_row + 7, tree_col));
     const auto ok = below.find_text("<  OK  >");
     ASSERT_TRUE(ok.has_value()) << below.screen_dump();
     ASSERT_TRUE(below.click(ok->row, ok->col + 3));

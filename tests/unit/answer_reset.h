@@ -24,6 +24,9 @@ protected:
         settings_reset::TearDown();
     }
     std::string answer() const { return tavlet_vars.input_result; }
+    // Starts one case of a table afresh: default settings, the empty buffer,
+    // the answer's options named by their words and --output-separator.
+    void start_case(const std::vector<const char *> &options, const char *separator);
 };
 
 // Sets the answer's options named by their command-line words, as the option
@@ -37,4 +40,12 @@ inline void apply_options(const std::vector<const char *> &options) {
         if (option == "--item-help") tavlet_vars.item_help = true;
         if (option == "--help-tags") tavlet_vars.help_tags = true;
     }
+}
+
+inline void answer_reset::start_case(const std::vector<const char *> &options, const char *separator) {
+    tavlet_vars = {};
+    buffer[0] = '\0';
+    tavlet_vars.input_result = buffer;
+    apply_options(options);
+    tavlet_vars.output_separator = separator;
 }

@@ -13,12 +13,12 @@
 #include "base/settings.h"
 #include "input/bindings.h"
 #include "screen/colors.h"
+#include "settings_reset.h"
 
-class bindings_reset : public ::testing::Test {
+class bindings_reset : public records_kept {
 protected:
     void SetUp() override {
-        saved_vars_ = tavlet_vars;
-        saved_state_ = tavlet_state;
+        records_kept::SetUp();
         for (int i = 0; i < TVL_COLOR_COUNT; ++i) saved_colors_[i] = tvl_color_table[i];
         tavlet_vars = {};
         tavlet_state = {};
@@ -26,9 +26,8 @@ protected:
     }
     void TearDown() override {
         tvl_bindings_reset();
-        tavlet_vars = saved_vars_;
-        tavlet_state = saved_state_;
         for (int i = 0; i < TVL_COLOR_COUNT; ++i) tvl_color_table[i] = saved_colors_[i];
+        records_kept::TearDown();
     }
 
     // The binding list only compares window handles, so tests use stand-ins.
@@ -54,8 +53,6 @@ protected:
     }
 
 private:
-    tavlet_vars_t saved_vars_{};
-    tavlet_state_t saved_state_{};
     tvl_color_entry saved_colors_[TVL_COLOR_COUNT];
     long window_tags_[4] = {};
 };

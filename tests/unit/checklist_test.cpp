@@ -138,11 +138,7 @@ TEST_F(Checklist, AnswerIsTheTagsThatAreOnInItemOrder) {
         {"radio list ignores one a line", 0, TVL_OK, {"--separate-output"}, ":", TVL_OK, ":two words:c"},
     };
     for (const auto &c : cases) {
-        tavlet_vars = {};
-        buffer[0] = '\0';
-        tavlet_vars.input_result = buffer;
-        apply_options(c.options);
-        tavlet_vars.output_separator = c.separator;
+        start_case(c.options, c.separator);
         const tvl_list_item items[] = {
             {"a", "", "see a", 0}, {"two words", "", "see two", 1}, {"c", "", "see c", 1}, {"d", "", "", 0},
             {nullptr, nullptr, nullptr, 0},

@@ -8,25 +8,11 @@
 
 #include "base/settings.h"
 #include "curses_screen.h"
+#include "edit_case.h"
 #include "input/actions.h"
 #include "input/line_editor.h"
 
 namespace {
-
-struct edit_case {
-    const char *before;
-    int cursor;
-    int key;
-    int fkey;
-    const char *after;
-    int cursor_after;
-    bool used;
-};
-
-std::string describe(const edit_case &c) {
-    return std::string("\"") + c.before + "\" cursor " + std::to_string(c.cursor) + " key " +
-           std::to_string(c.key) + (c.fkey ? " (function)" : "");
-}
 
 class LineEditor : public ::testing::Test {
 protected:
@@ -86,14 +72,7 @@ TEST_F(LineEditor, KeysEditTheStringAndMoveTheCursor) {
         // Bound actions arrive with their code as the flag.
         {"abc", 1, TVLK_DELETE_LEFT, TVLK_DELETE_LEFT, "bc", 0, true},
     };
-    for (const edit_case &c : cases) {
-        char buffer[16];
-        strcpy(buffer, c.before);
-        int cursor = c.cursor;
-        EXPECT_EQ(tvl_field_edit(buffer, &cursor, c.key, c.fkey, false), c.used) << describe(c);
-        EXPECT_STREQ(buffer, c.after) << describe(c);
-        EXPECT_EQ(cursor, c.cursor_after) << describe(c);
-    }
+    for (const edit_case &c : cases) check_edit(c);
 }
 
 TEST_F(LineEditor, KeyZeroIsUsedOnlyWhenForced) {

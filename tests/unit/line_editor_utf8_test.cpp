@@ -11,6 +11,7 @@
 
 #include "base/settings.h"
 #include "curses_screen.h"
+#include "edit_case.h"
 #include "input/actions.h"
 #include "input/line_editor.h"
 #include "screen/text.h"
@@ -28,15 +29,6 @@ protected:
     curses_screen screen{"xterm"};  // for the bell
 };
 
-struct edit_case {
-    const char *before;
-    int cursor;
-    int key;
-    int fkey;
-    const char *after;
-    int cursor_after;
-};
-
 TEST_F(LineEditorUtf8, KeysTakeWholeCharacters) {
     const int ch = 0, fk = 1;
     const edit_case cases[] = {
@@ -51,14 +43,7 @@ TEST_F(LineEditorUtf8, KeysTakeWholeCharacters) {
         {"e\xcc\x81x", 3, TVLK_DELETE_LEFT, fk, "x", 0},                  // the letter with its accent
         {"a\xe6\x97\xa5" "b", 2, 'x', ch, "ax\xe6\x97\xa5" "b", 2},    // a cursor inside a character
     };
-    for (const auto &c : cases) {
-        char buffer[32] = {};
-        strcpy(buffer, c.before);
-        int cursor = c.cursor;
-        EXPECT_TRUE(tvl_field_edit(buffer, &cursor, c.key, c.fkey, false)) << c.before;
-        EXPECT_STREQ(buffer, c.after) << c.before;
-        EXPECT_EQ(cursor, c.cursor_after) << c.before;
-    }
+    for (const edit_case &c : cases) check_edit(c);
 }
 
 TEST_F(LineEditorUtf8, TheLimitCountsBytesAndNeverSplitsACharacter) {

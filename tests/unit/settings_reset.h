@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-only
-// A fixture base that gives each test default settings and puts the
+// Fixture bases that give each test default settings and put the
 // process-wide records back afterwards.
 #pragma once
 
@@ -7,17 +7,13 @@
 
 #include "base/settings.h"
 
-class settings_reset : public ::testing::Test {
+// Keeps the process-wide settings records of the test's start and puts them
+// back when it ends, whatever the test set in them.
+class records_kept : public ::testing::Test {
 protected:
     void SetUp() override {
         saved_vars = tavlet_vars;
         saved_state = tavlet_state;
-        tavlet_vars = {};
-        tavlet_vars.default_button = -1;
-        tavlet_state.aspect = 9;
-        tavlet_state.tab_len = 8;
-        tavlet_state.output = stderr;
-        tavlet_state.input = stdin;
     }
     void TearDown() override {
         tavlet_vars = saved_vars;
@@ -27,4 +23,17 @@ protected:
 private:
     tavlet_vars_t saved_vars{};
     tavlet_state_t saved_state{};
+};
+
+class settings_reset : public records_kept {
+protected:
+    void SetUp() override {
+        records_kept::SetUp();
+        tavlet_vars = {};
+        tavlet_vars.default_button = -1;
+        tavlet_state.aspect = 9;
+        tavlet_state.tab_len = 8;
+        tavlet_state.output = stderr;
+        tavlet_state.input = stdin;
+    }
 };

@@ -14,6 +14,7 @@
 #include "boxes/textbox_file.h"
 #include "screen/text.h"
 #include "settings_reset.h"
+#include "sparse_file.h"
 #include "temp_files.h"
 
 namespace {
@@ -378,13 +379,7 @@ TEST_F(TextFile, LinesThatNeverEndCostABoundedRead) {
     const int fd = open(name.c_str(), O_WRONLY);
     ASSERT_GE(fd, 0);
     const off_t size = static_cast<off_t>(64) << 20;
-    const std::string head = "head\n", tail = "\ntail\n";
-    bool made = ftruncate(fd, size) == 0 &&
-                pwrite(fd, head.data(), head.size(), 0) == static_cast<ssize_t>(head.size()) &&
-                pwrite(fd, tail.data(), tail.size(), size - static_cast<off_t>(tail.size())) ==
-                    static_cast<ssize_t>(tail.size());
-    close(fd);
-    if (!made) GTEST_SKIP() << "no room for a sparse file in /tmp";
+    if (!fill_sparse(fd, size, "head\n", "\ntail\n")) GTEST_SKIP() << "no room for a sparse file in /tmp";
     tvl_text_open(&obj_, name.c_str());
     opened_ = true;
     const off_t reach = tvl_text_max_scan + 2 * tvl_text_block_size;
@@ -442,14 +437,7 @@ TEST_F(TextFile, FilesOverFourGigabytesReachTheirLastPage) {
     const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     ASSERT_GE(fd, 0);
     const off_t size = static_cast<off_t>(5) << 30;
-    const std::string head = numbered(20);
-    const std::string tail = "\n" + numbered(20);
-    bool made = ftruncate(fd, size) == 0 &&
-                pwrite(fd, head.data(), head.size(), 0) == static_cast<ssize_t>(head.size()) &&
-                pwrite(fd, tail.data(), tail.size(), size - static_cast<off_t>(tail.size())) ==
-                    static_cast<ssize_t>(tail.size());
-    close(fd);
-    if (!made) GTEST_SKIP() << "no room for a sparse file in /tmp";
+    if (!fill_sparse(fd, size, numbered(20), "\n" + numbered(20))) GTEST_SKIP() << "no room for a sparse file in /tmp";
 
     tvl_text_open(&obj_, name.c_str());
     opened_ = true;

@@ -120,11 +120,7 @@ TEST_F(TreeView, AnswerIsTheSelectedTag) {
         {"item help as the tag", TVL_HELP, {"--item-help", "--help-tags"}, nullptr, TVL_ITEM_HELP, "HELP c d"},
     };
     for (const auto &c : cases) {
-        tavlet_vars = {};
-        buffer[0] = '\0';
-        tavlet_vars.input_result = buffer;
-        apply_options(c.options);
-        tavlet_vars.output_separator = c.separator;
+        start_case(c.options, c.separator);
         const tvl_list_item items[] = {
             {"a", "", "see a", 0}, {"two words", "", "see two", 1}, {"c d", "", "see c", 0},
             {nullptr, nullptr, nullptr, 0},
