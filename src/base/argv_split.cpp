@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "base/exit.h"
+#include "base/memory.h"
 #include "base/trace.h"
 
 namespace {
@@ -111,8 +112,7 @@ char **tvl_string_to_argv(char *text) {
     int count = split(text, nullptr);
     char **words = nullptr;
     if (count > 0) {
-        words = static_cast<char **>(calloc(static_cast<size_t>(count) + 1, sizeof(char *)));
-        if (words == nullptr) tvl_fatal("cannot allocate memory in string_to_argv");
+        words = tvl_calloc<char *>(static_cast<size_t>(count) + 1, "string_to_argv");
         split(text, words);
     }
     tvl_trace_msg("# result:\n");

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/exit.h"
+#include "base/memory.h"
 #include "base/settings.h"
 
 namespace {
@@ -24,11 +25,7 @@ size_t current_length(const char *text) {
     return strlen(text);
 }
 
-char *allocate(size_t size, const char *where) {
-    char *block = static_cast<char *>(malloc(size));
-    if (block == nullptr) tvl_fatal("cannot allocate memory in %s", where);
-    return block;
-}
+char *allocate(size_t size, const char *where) { return tvl_malloc(size, where); }
 
 // A word stays bare only when the shell reads every byte of it literally
 // wherever the word stands in the answer: letters, digits, a few marks and
@@ -132,9 +129,7 @@ void tvl_add_result(const char *text) {
         result = block;
         tavlet_vars.input_length = static_cast<unsigned>(2 * total);
     } else if (on_heap() && total >= tavlet_vars.input_length) {
-        char *block = static_cast<char *>(realloc(result, 2 * total));
-        if (block == nullptr) tvl_fatal("cannot allocate memory in tvl_add_result realloc");
-        result = block;
+        result = tvl_realloc(result, 2 * total, "tvl_add_result realloc");
         tavlet_vars.input_length = static_cast<unsigned>(2 * total);
     }
     memcpy(result + current, text, adding + 1);

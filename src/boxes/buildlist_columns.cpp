@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "base/exit.h"
+#include "base/memory.h"
 #include "base/trace.h"
 #include "boxes/buildlist.h"
 
@@ -18,9 +19,7 @@ int index_of(const tvl_buildlist_layout &layout, const tvl_list_item *item) {
 
 // Room for every item and the null that ends the list.
 tvl_list_item **new_list(int item_no) {
-    auto **list = static_cast<tvl_list_item **>(
-        calloc(static_cast<size_t>(item_no) + 2, sizeof(tvl_list_item *)));
-    if (list == nullptr) tvl_fatal("cannot allocate memory in tvl_buildlist");
+    auto **list = tvl_calloc<tvl_list_item *>(static_cast<size_t>(item_no) + 2, "tvl_buildlist");
     return list;
 }
 
@@ -214,8 +213,7 @@ void tvl_buildlist_scroll_to(tvl_buildlist_layout *layout, int column, int now_a
 
 int tvl_buildlist_reorder(tvl_buildlist_layout *layout, int current) {
     const int item_no = layout->item_no;
-    auto *copy = static_cast<tvl_list_item *>(calloc(static_cast<size_t>(item_no) + 1, sizeof(tvl_list_item)));
-    if (copy == nullptr) tvl_fatal("cannot allocate memory in tvl_buildlist");
+    auto *copy = tvl_calloc<tvl_list_item>(static_cast<size_t>(item_no) + 1, "tvl_buildlist");
     int moved_to = current;
     int at = 0;
     for (int column : {TVL_BUILD_LEFT, TVL_BUILD_RIGHT}) {

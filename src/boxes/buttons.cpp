@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "base/exit.h"
+#include "base/memory.h"
 #include "base/settings.h"
 #include "base/trace.h"
 #include "input/keys.h"
@@ -160,8 +161,7 @@ int tvl_prev_ok_button(int button, int first) {
 
 int *tvl_button_hotkeys(const char **labels) {
     int count = tvl_label_count(labels);
-    int *keys = static_cast<int *>(calloc(static_cast<size_t>(count) + 1, sizeof(int)));
-    if (keys == nullptr) tvl_fatal("cannot allocate memory in tvl_button_hotkeys");
+    int *keys = tvl_calloc<int>(static_cast<size_t>(count) + 1, "tvl_button_hotkeys");
     for (int i = 0; i < count; ++i) {
         for (const char *p = labels[i]; *p != '\0'; p += tvl_char_at(p, 0).bytes) {
             const int c = tvl_char_code(p);
@@ -281,8 +281,7 @@ void tvl_draw_buttons(WINDOW *window, int row, int column, const char **labels, 
     int *hotkeys = tvl_button_hotkeys(labels);
     size_t longest = 0;
     for (int i = 0; i < count; ++i) longest = std::max(longest, strlen(labels[i]));
-    char *padded = static_cast<char *>(malloc(longest + static_cast<size_t>(unit) + 1));
-    if (padded == nullptr) tvl_fatal("cannot allocate memory in tvl_draw_buttons");
+    char *padded = tvl_malloc(longest + static_cast<size_t>(unit) + 1, "tvl_draw_buttons");
 
     int active = selected < 0 ? 0 : selected;
     int x = step.first;

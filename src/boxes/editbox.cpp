@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 
 #include "base/exit.h"
+#include "base/memory.h"
 #include "base/result.h"
 #include "base/settings.h"
 #include "base/strings.h"
@@ -384,8 +385,7 @@ int tvl_editbox(const char *title, char ***list, int *size, int height, int widt
     tvl_picker_begin();
     const char **labels = tvl_ok_labels();
     const int max_len = tvl_input_limit(-1);
-    auto *buffer = static_cast<char *>(malloc(static_cast<size_t>(max_len) + 1));
-    if (buffer == nullptr) tvl_fatal("cannot allocate memory in tvl_editbox");
+    auto *buffer = tvl_malloc(static_cast<size_t>(max_len) + 1, "tvl_editbox");
 
     edit_state state{list, size, tvl_lines_count(*list), 0, 0, 0, -1, first_focus()};
     if (state.count == 0) {

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "base/exit.h"
+#include "base/memory.h"
 #include "base/strings.h"
 #include "boxes/editbox.h"
 #include "screen/text.h"
@@ -21,8 +22,7 @@ constexpr int grow_spare = 3;
 
 // The two texts one after the other, in a new heap string.
 char *concatenated(const char *first, size_t first_length, const char *second, size_t second_length) {
-    auto *joined = static_cast<char *>(malloc(first_length + second_length + 1));
-    if (joined == nullptr) tvl_fatal("cannot allocate memory in tvl_editbox");
+    auto *joined = tvl_malloc(first_length + second_length + 1, "tvl_editbox");
     memcpy(joined, first, first_length);
     memcpy(joined + first_length, second, second_length);
     joined[first_length + second_length] = '\0';

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "base/exit.h"
+#include "base/memory.h"
 #include "base/result.h"
 #include "base/settings.h"
 #include "base/trace.h"
@@ -55,9 +56,7 @@ int run_form(const char *title, const char *prompt, int height, int width, int f
              char **words, form_kind kind) {
     const bool mixed = kind == form_kind::mixed;
     const int count = std::max(field_count, 0);
-    auto *items = static_cast<tvl_formitem *>(calloc(static_cast<size_t>(count) + 1, sizeof(tvl_formitem)));
-    if (items == nullptr)
-        tvl_fatal("cannot allocate memory in %s", mixed ? "tavlet_mixedform" : "tavlet_form");
+    auto *items = tvl_calloc<tvl_formitem>(static_cast<size_t>(count) + 1, mixed ? "tavlet_mixedform" : "tavlet_form");
     tvl_form_read_fields(items, count, words, mixed, kind == form_kind::password ? hidden_field : 0);
 
     int current = 0;
@@ -116,8 +115,7 @@ tvl_form_extent tvl_form_prepare(tvl_formitem *items, int item_no) {
             if (item.text_ilen == 0) item.text_ilen = item.text_flen;
             item.text_len = item.text_flen;
             const size_t size = static_cast<size_t>(tvl_form_buffer_size(item));
-            char *buffer = static_cast<char *>(calloc(size + 1, 1));
-            if (buffer == nullptr) tvl_fatal("cannot allocate memory in make_FORM_ELTs");
+            char *buffer = tvl_calloc(size + 1, "make_FORM_ELTs");
             strncpy(buffer, item.text, size);
             // A text cut to the buffer ends before the character it would split.
             if (strlen(item.text) > size) {

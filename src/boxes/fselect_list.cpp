@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 
 #include "base/exit.h"
+#include "base/memory.h"
 #include "base/trace.h"
 #include "boxes/fselect.h"
 #include "input/mouse.h"
@@ -43,9 +44,7 @@ void at_box(WINDOW *box) { tvl_mouse_origin(getbegx(box), getbegy(box)); }
 void add_to_list(tvl_flist *list, const char *name) {
     if (list->capacity < list->length + 2) {
         const int capacity = 2 * (list->length + 2);
-        void *grown = realloc(list->data, static_cast<size_t>(capacity) * sizeof(char *));
-        if (grown == nullptr) tvl_fatal("cannot allocate memory in add_to_list");
-        list->data = static_cast<char **>(grown);
+        list->data = tvl_realloc(list->data, static_cast<size_t>(capacity), "add_to_list");
         list->capacity = capacity;
     }
     char *copy = strdup(name);

@@ -10,6 +10,7 @@
 #include <curses.h>
 
 #include "base/exit.h"
+#include "base/memory.h"
 #include "base/settings.h"
 #include "base/strings.h"
 #include "base/trace.h"
@@ -317,8 +318,7 @@ void tvl_gauge_bar(WINDOW *window, int height, int width, int percent, int decid
 tvl_gauge_obj *tvl_gauge_create(tvl_gauge_obj *gauge, const char *title, const char *text, int height, int width,
                                 int percent) {
     if (gauge == nullptr) {
-        gauge = static_cast<tvl_gauge_obj *>(calloc(1, sizeof(tvl_gauge_obj)));
-        if (gauge == nullptr) tvl_fatal("cannot allocate memory in tavlet_gauge");
+        gauge = tvl_calloc<tvl_gauge_obj>(1, "tavlet_gauge");
         tvl_auto_size(title, text, &height, &width, gauge_rows, gauge_min_width);
         tvl_size_report(height, width);
         tvl_check_fit(height, width);
@@ -364,8 +364,7 @@ int tvl_gauge_input(tvl_gauge_obj *gauge) {
     FILE *stream = gauge->callback.data_in != nullptr ? gauge->callback.data_in : tavlet_state.pipe_input;
     if (stream == nullptr || fileno(stream) < 0) return finish(gauge);
     if (gauge->reader == nullptr) {
-        gauge->reader = static_cast<tvl_gauge_reader *>(calloc(1, sizeof(tvl_gauge_reader)));
-        if (gauge->reader == nullptr) tvl_fatal("cannot allocate memory in tavlet_gauge");
+        gauge->reader = tvl_calloc<tvl_gauge_reader>(1, "tavlet_gauge");
         // A stream another box already read to its end stays ended.
         gauge->reader->input.ended = feof(stream) != 0;
     }

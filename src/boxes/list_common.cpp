@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "base/exit.h"
+#include "base/memory.h"
 #include "base/settings.h"
 #include "base/strings.h"
 #include "base/trace.h"
@@ -33,8 +34,7 @@ void tvl_list_trace_args(const char *name, const char *title, const char *prompt
 }
 
 tvl_list_item *tvl_list_items_new(int item_count, const char *box) {
-    auto *items = static_cast<tvl_list_item *>(calloc(static_cast<size_t>(item_count) + 1, sizeof(tvl_list_item)));
-    if (items == nullptr) tvl_fatal("cannot allocate memory in %s", box);
+    auto *items = tvl_calloc<tvl_list_item>(static_cast<size_t>(item_count) + 1, box);
     return items;
 }
 

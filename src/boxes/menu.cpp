@@ -9,6 +9,7 @@
 #include <curses.h>
 
 #include "base/exit.h"
+#include "base/memory.h"
 #include "base/result.h"
 #include "base/settings.h"
 #include "base/trace.h"
@@ -92,8 +93,7 @@ tvl_box_result rename_item(const tvl_menu_layout &layout, const tvl_list_view &v
     const int saved = tvl_window_attr(list);
     const int index = tvl_list_current(view);
     const tvl_list_item &item = layout.items[index];
-    char *buffer = static_cast<char *>(calloc(rename_buffer_size(item.text), 1));
-    if (buffer == nullptr) tvl_fatal("cannot allocate memory in input_menu_edit");
+    char *buffer = tvl_calloc(rename_buffer_size(item.text), "input_menu_edit");
     strcpy(buffer, item.text);
 
     const int row = tvl_menu_item_row(view.choice, true);

@@ -9,6 +9,7 @@
 #include <curses.h>
 
 #include "base/exit.h"
+#include "base/memory.h"
 #include "base/settings.h"
 #include "base/strings.h"
 #include "base/trace.h"
@@ -129,8 +130,7 @@ char *tvl_mixedgauge_percent_text(const char *number) {
     // The number is padded to 3 columns, so a shorter one needs that room.
     const size_t length = strlen(number);
     const size_t size = (length < 3 ? 3 : length) + 2;
-    char *text = static_cast<char *>(malloc(size));
-    if (text == nullptr) tvl_fatal("cannot allocate memory in mixedguage: status_string");
+    char *text = tvl_malloc(size, "mixedguage: status_string");
     snprintf(text, size, "%3s%%", number);
     return text;
 }

@@ -11,6 +11,7 @@
 
 #include "base/argv_split.h"
 #include "base/exit.h"
+#include "base/memory.h"
 #include "base/settings.h"
 #include "base/strings.h"
 #include "base/trace.h"
@@ -370,8 +371,7 @@ int tvl_progressbox(const char *title, const char *text, int height, int width, 
     tvl_trace_2n("pause", pause);
     tvl_trace_2n("fp", stream != nullptr ? fileno(stream) : -1);
 
-    progress_record *p = static_cast<progress_record *>(calloc(1, sizeof(progress_record)));
-    if (p == nullptr) tvl_fatal("cannot allocate memory in tvl_progressbox");
+    progress_record *p = tvl_calloc<progress_record>(1, "tvl_progressbox");
     p->input = stream;
     p->history.newest = history_lines - 1;
     p->arg_height = height;

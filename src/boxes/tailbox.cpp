@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "base/exit.h"
+#include "base/memory.h"
 #include "base/settings.h"
 #include "base/trace.h"
 #include "boxes/box_loop.h"
@@ -220,8 +221,7 @@ namespace {
 // into *result.
 tvl_tail_obj *make_record(const char *file, bool in_background, int *result, int *min_width) {
     FILE *stream = open_seekable(file);
-    auto *obj = static_cast<tvl_tail_obj *>(calloc(1, sizeof(tvl_tail_obj)));
-    if (obj == nullptr) tvl_fatal("cannot allocate memory in tavlet_tailbox");
+    auto *obj = tvl_calloc<tvl_tail_obj>(1, "tavlet_tailbox");
     obj->callback.data_in = stream;
     obj->callback.on_key = tvl_tail_key;
     // The key reader calls this while any box waits for keys; the

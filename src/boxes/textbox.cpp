@@ -8,6 +8,7 @@
 #include <curses.h>
 
 #include "base/exit.h"
+#include "base/memory.h"
 #include "base/settings.h"
 #include "base/trace.h"
 #include "boxes/box_loop.h"
@@ -434,8 +435,7 @@ int tavlet_textbox(const char *title, const char *file, int height, int width) {
     trace_arguments(title, file, height, width);
 
     const size_t room = std::max(pattern_room, static_cast<size_t>(tvl_input_limit(-1)) + 1);
-    char *pattern = static_cast<char *>(calloc(room, 1));
-    if (pattern == nullptr) tvl_fatal("cannot allocate memory in xalloc");
+    char *pattern = tvl_calloc(room, "xalloc");
     tvl_text_open(&view.obj, file);
     const char **labels = tvl_exit_label();
     for (int i = 0; i < label_room - 1 && labels[i] != nullptr; ++i) view.labels[i] = labels[i];

@@ -9,17 +9,14 @@
 #include <unistd.h>
 
 #include "base/exit.h"
+#include "base/memory.h"
 #include "base/settings.h"
 #include "base/trace.h"
 #include "screen/text.h"
 
 namespace {
 
-char *xalloc(size_t size) {
-    char *block = static_cast<char *>(malloc(size));
-    if (block == nullptr) tvl_fatal("cannot allocate memory in xalloc");
-    return block;
-}
+char *xalloc(size_t size) { return tvl_malloc(size, "xalloc"); }
 
 off_t file_position(const tvl_textbox_obj *obj) {
     const off_t position = lseek(obj->file_fd, 0, SEEK_CUR);

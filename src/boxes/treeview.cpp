@@ -9,6 +9,7 @@
 #include <strings.h>
 
 #include "base/exit.h"
+#include "base/memory.h"
 #include "base/numbers.h"
 #include "base/result.h"
 #include "base/settings.h"
@@ -188,8 +189,7 @@ int tavlet_treeview(const char *title, const char *prompt, int height, int width
                     int item_count, char **tokens, int check) {
     trace_arguments(title, prompt, height, width, list_height, item_count, check);
     tvl_list_item *items = tvl_list_items_new(item_count, "tavlet_treeview");
-    auto *depths = static_cast<int *>(calloc(static_cast<size_t>(item_count) + 1, sizeof(int)));
-    if (depths == nullptr) tvl_fatal("cannot allocate memory in tavlet_treeview");
+    auto *depths = tvl_calloc<int>(static_cast<size_t>(item_count) + 1, "tavlet_treeview");
     tvl_treeview_fill(items, depths, item_count, tokens);
     tvl_list_items_align(items, item_count);
     int current = 0;

@@ -14,6 +14,7 @@
 
 #include "base/argv_split.h"
 #include "base/exit.h"
+#include "base/memory.h"
 #include "base/numbers.h"
 #include "base/settings.h"
 #include "base/trace.h"
@@ -124,9 +125,7 @@ char *read_word_file(const char *name) {
         // so that a large file is not copied over and over.
         if (room < used + 8193) {
             room = std::max(2 * room, used + 8193);
-            char *grown = static_cast<char *>(realloc(text, room));
-            if (grown == nullptr) tvl_fatal("cannot allocate memory in unescape_argv");
-            text = grown;
+            text = tvl_realloc(text, room, "unescape_argv");
         }
         size_t got = fread(text + used, 1, 8192, file);
         if (ferror(file)) tvl_fatal("error on filehandle in unescape_argv");

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/exit.h"
+#include "base/memory.h"
 #include "base/settings.h"
 #include "screen/text.h"
 
@@ -59,8 +60,7 @@ size_t piece_width(const char *text, const column &piece) {
 }
 
 char *allocate(size_t size) {
-    char *block = static_cast<char *>(malloc(size));
-    if (block == nullptr) tvl_fatal("cannot allocate memory in tvl_align_columns");
+    char *block = tvl_malloc(size, "tvl_align_columns");
     return block;
 }
 

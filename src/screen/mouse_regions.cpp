@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "base/exit.h"
+#include "base/memory.h"
 #include "base/trace.h"
 
 namespace {
@@ -66,8 +67,7 @@ tvl_mouse_region *tvl_mouse_mkregion(int row, int column, int height, int width,
     tvl_mouse_region *region = find_code(stored);
     const bool is_new = region == nullptr;
     if (is_new) {
-        region = static_cast<tvl_mouse_region *>(calloc(1, sizeof *region));
-        if (region == nullptr) tvl_fatal("cannot allocate memory in tvl_mouse_mkregion");
+        region = tvl_calloc<tvl_mouse_region>(1, "tvl_mouse_mkregion");
         region->link = regions;
         regions = region;
     }
