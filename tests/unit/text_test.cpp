@@ -61,11 +61,16 @@ TEST_F(TextMeasure, VisibleColumnsLeaveOutColourEscapes) {
         {"\\Zb\\ZB", true, 6, 0},
         {"", true, 0, 0},
         {"\tab", true, 10, 10},
+        {"ab\tc", true, 9, 9},
+        {"a\x01", true, 3, 3},
     };
     for (const auto &c : cases) {
         tavlet_vars.colors = c.colors;
         EXPECT_EQ(tvl_text_columns(c.text), c.columns) << c.text;
         EXPECT_EQ(tvl_visible_columns(c.text), c.visible) << c.text << " colors " << c.colors;
+        // The list layout's measure, which skips the tables, agrees.
+        EXPECT_EQ(tvl_text_columns_uncached(c.text), c.columns) << c.text;
+        EXPECT_EQ(tvl_visible_columns_uncached(c.text), c.visible) << c.text << " colors " << c.colors;
     }
 }
 

@@ -56,6 +56,8 @@ TEST_F(Utf8Text, TablesCountCharactersAndDisplayColumns) {
     for (const auto &c : cases) {
         EXPECT_EQ(offsets_of(c.text), c.offsets) << c.what;
         EXPECT_EQ(columns_of(c.text), c.columns) << c.what;
+        // The list layout's measure, which skips the tables, agrees.
+        EXPECT_EQ(tvl_text_columns_uncached(c.text.c_str()), c.columns[c.columns.size() - 2]) << c.what;
     }
 }
 
