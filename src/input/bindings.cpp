@@ -152,7 +152,7 @@ int tvl_first_upper(const char *text) {
 void tvl_bind_button_hotkeys(WINDOW *window, const char *widget, const char *const *labels) {
     for (; labels != nullptr && *labels != nullptr; ++labels) {
         const int letter = tvl_first_upper(*labels);
-        if (letter < 0 || (letter > 256 && !tvl_text_utf8())) continue;
+        if (letter < 0) continue;
         bool clashes = false;  // the box's table gives the letter another meaning
         bool already = false;  // a hot-key entry from an earlier call
         for (const binding_entry *entry = head; entry != nullptr; entry = entry->next) {

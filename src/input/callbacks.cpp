@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr int poll_interval_ms = 10;
-
 // Set in the processes tvl_detach_background forks.
 bool detached = false;
 
@@ -38,7 +36,7 @@ bool file_changed(tvl_callback *record, const struct stat &status, long long now
     record->watched_size = status.st_size;
     record->watched_time_ns = time_ns;
     record->look_interval_ms =
-        changed ? poll_interval_ms : std::min(2 * record->look_interval_ms, tvl_file_look_max_ms);
+        changed ? tvl_polling_ms : std::min(2 * record->look_interval_ms, tvl_file_look_max_ms);
     record->next_look_ms = now + record->look_interval_ms;
     return changed;
 }
@@ -140,7 +138,7 @@ int tvl_poll_inputs() {
         if (fd > highest) highest = fd;
     }
     if (highest < 0) return -1;
-    timeval wait{0, poll_interval_ms * 1000};
+    timeval wait{0, tvl_polling_ms * 1000};
     if (select(highest + 1, &readable, nullptr, nullptr, &wait) <= 0) return -1;
 
     int last_ready = -1;

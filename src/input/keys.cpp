@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <ctime>
 #include <fcntl.h>
 #include <optional>
 
@@ -40,8 +39,6 @@ int last_key = -1;
 bool literal_next = false;
 
 bool is_curses_function_key(int key) { return key > KEY_MIN && key < KEY_MAX; }
-
-int64_t monotonic_ms() { return tvl_monotonic_ms(); }
 
 bool registered(WINDOW *window) { return tvl_window_lookup(window) != nullptr; }
 
@@ -108,13 +105,13 @@ int read_key_waking(WINDOW *window, int timeout_ms, int64_t deadline, bool *woke
     const int wanted = tvl_window_lookup(window)->read_timeout;
     if (wanted >= 0 && wanted <= wake_ms) return read_one(window);
     int64_t cut = wake_ms;
-    if (timeout_ms > 0) cut = std::clamp<int64_t>(deadline - monotonic_ms(), 0, wake_ms);
+    if (timeout_ms > 0) cut = std::clamp<int64_t>(deadline - tvl_monotonic_ms(), 0, wake_ms);
     wtimeout(window, static_cast<int>(cut));
-    const int64_t start = monotonic_ms();
+    const int64_t start = tvl_monotonic_ms();
     const int key = read_one(window);
     wtimeout(window, wanted);
     if (key != ERR) return key;
-    const int64_t now = monotonic_ms();
+    const int64_t now = tvl_monotonic_ms();
     // An ERR long before the cut is a failed read, not a wake-up.
     if (timeout_ms > 0)
         *woke = now < deadline;
@@ -256,7 +253,7 @@ key_reader start_reading(WINDOW *window) {
     // A box that polls for keys counts down in steps of the polling interval.
     const tvl_registered_window *record = tvl_window_lookup(window);
     const int wait_ms = record != nullptr && record->polls_keys ? tvl_polling_ms : wake_ms;
-    const int64_t deadline = monotonic_ms() + static_cast<int64_t>(tavlet_vars.timeout) * 1000;
+    const int64_t deadline = tvl_monotonic_ms() + static_cast<int64_t>(tavlet_vars.timeout) * 1000;
     return {window, focus_window_or(window), polling, timeout_ms, wait_ms, deadline};
 }
 
@@ -289,7 +286,7 @@ int literal_key(WINDOW *window, int key) {
 // Nothing was read: --timeout ran out, the terminal is gone, or background
 // input is waiting to be handled.
 reader_step after_empty_read(const key_reader &reader, const raw_key &read) {
-    if (reader.timeout_ms > 0 && monotonic_ms() >= reader.deadline) {
+    if (reader.timeout_ms > 0 && tvl_monotonic_ms() >= reader.deadline) {
         tvl_trace_msg("# tvl_getc: timeout expired\n");
         int ignored;
         if (tvl_env_number("TAVLET_TIMEOUT", &ignored)) tvl_fatal("timeout");
