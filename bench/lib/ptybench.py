@@ -10,10 +10,12 @@ build when missing) and --tavlet PATH (the program to time, with an optional
 --launcher COMMAND such as qemu-arm in front of it).
 """
 import argparse
+import atexit
 import fcntl
 import os
 import select
 import shlex
+import shutil
 import statistics
 import struct
 import subprocess
@@ -35,9 +37,10 @@ def arguments(description, runs):
     parser.add_argument("--launcher", default="", help="command put in front of tavlet (qemu-arm ...)")
     args = parser.parse_args()
     if args.tavlet is None:
+        # Built every time (a no-op when nothing changed), so that a run
+        # never times a binary older than the sources.
         args.tavlet = os.path.join(args.build, "tavlet")
-        if not os.path.exists(args.tavlet):
-            build(args.build)
+        build(args.build)
     args.command = shlex.split(args.launcher) + [args.tavlet]
     return args
 
@@ -50,11 +53,23 @@ def build(directory):
                    stdout=subprocess.DEVNULL)
 
 
+_home = None
+
+
+def empty_home():
+    global _home
+    if _home is None:
+        _home = tempfile.mkdtemp(prefix="tavlet-bench-home-")
+        atexit.register(shutil.rmtree, _home, True)
+    return _home
+
+
 def environment(extra=None):
     env = dict(os.environ)
     for name in ("TAVLETOPTS", "TAVLETRC", "ESCDELAY"):
         env.pop(name, None)
-    env.update({"TERM": "xterm", "LC_ALL": "C", "HOME": tempfile.gettempdir()})
+    # A home of its own: no configuration file of the user's or of /tmp.
+    env.update({"TERM": "xterm", "LC_ALL": "C", "HOME": empty_home()})
     env.update(extra or {})
     return env
 

@@ -18,9 +18,8 @@ def main():
     if args.small:
         args.runs = min(args.runs, 30)
     bare = os.path.join(args.build, "bench", "startup", "tavlet_curses_start_end")
-    if not os.path.exists(bare):
-        subprocess.run(["cmake", "--build", args.build, "--target", "tavlet_curses_start_end"], check=True,
-                       stdout=subprocess.DEVNULL)
+    subprocess.run(["cmake", "--build", args.build, "--target", "tavlet_curses_start_end"], check=True,
+                   stdout=subprocess.DEVNULL)
     bare_command = args.command[:-1] + [bare]
     for locale in ("C", "C.UTF-8"):
         env = pb.environment({"LC_ALL": locale})
