@@ -25,8 +25,6 @@ size_t current_length(const char *text) {
     return strlen(text);
 }
 
-char *allocate(size_t size, const char *where) { return tvl_malloc(size, where); }
-
 // A word stays bare only when the shell reads every byte of it literally
 // wherever the word stands in the answer: letters, digits, a few marks and
 // the bytes of UTF-8 text. Anything else (quotes, blanks, control bytes,
@@ -75,12 +73,12 @@ void tvl_set_result(const char *text) {
     size_t size = length + 1 < tvl_result_threshold ? tvl_result_threshold : length + 1;
     if (!on_heap()) {
         if (tavlet_vars.input_result == nullptr || length + 1 > tvl_result_threshold) {
-            tavlet_vars.input_result = allocate(size, "tvl_set_result");
+            tavlet_vars.input_result = tvl_malloc(size, "tvl_set_result");
             tavlet_vars.input_length = static_cast<unsigned>(size);
         }
     } else {
         free(tavlet_vars.input_result);
-        tavlet_vars.input_result = allocate(size, "tvl_set_result");
+        tavlet_vars.input_result = tvl_malloc(size, "tvl_set_result");
         tavlet_vars.input_length = static_cast<unsigned>(size);
     }
     memcpy(tavlet_vars.input_result, text, length + 1);
@@ -96,7 +94,7 @@ char *tvl_reserve_result(const char *init, size_t capacity, const char *where, s
     // terminator.
     size_t held = on_heap() ? tavlet_vars.input_length : tvl_result_threshold + 1;
     if (held < capacity) {
-        char *block = allocate(capacity, where);
+        char *block = tvl_malloc(capacity, where);
         memcpy(block, init, length + 1);
         if (on_heap()) free(tavlet_vars.input_result);
         tavlet_vars.input_result = block;
@@ -115,7 +113,7 @@ void tvl_add_result(const char *text) {
     char *&result = tavlet_vars.input_result;
     if (result == nullptr) {
         size_t size = 2 * (adding + 1);
-        result = allocate(size, "tvl_add_result malloc");
+        result = tvl_malloc(size, "tvl_add_result malloc");
         tavlet_vars.input_length = static_cast<unsigned>(size);
         memcpy(result, text, adding + 1);
         tavlet_vars.input_used = adding;
@@ -124,7 +122,7 @@ void tvl_add_result(const char *text) {
     size_t current = current_length(result);
     size_t total = current + adding + 1;
     if (!on_heap() && total >= tvl_result_threshold) {
-        char *block = allocate(2 * total, "tvl_add_result malloc");
+        char *block = tvl_malloc(2 * total, "tvl_add_result malloc");
         memcpy(block, result, current);
         result = block;
         tavlet_vars.input_length = static_cast<unsigned>(2 * total);

@@ -59,11 +59,6 @@ size_t piece_width(const char *text, const column &piece) {
     return width;
 }
 
-char *allocate(size_t size) {
-    char *block = tvl_malloc(size, "tvl_align_columns");
-    return block;
-}
-
 }  // namespace
 
 void tvl_align_columns(const char **texts, size_t stride, int count) {
@@ -86,7 +81,7 @@ void tvl_align_columns(const char **texts, size_t stride, int count) {
         // A piece of several bytes a column needs fewer blanks after it.
         size_t bytes = total;
         for (size_t k = 0; k < columns.size(); ++k) bytes += columns[k].length - piece_width(slot, columns[k]);
-        char *aligned = allocate(bytes + 1);
+        char *aligned = tvl_malloc(bytes + 1, "tvl_align_columns");
         memset(aligned, ' ', bytes);
         size_t position = 0;
         for (size_t k = 0; k < widths.size(); ++k) {

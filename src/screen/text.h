@@ -41,8 +41,9 @@ int tvl_char_count(const char *text);
 // single-byte locale, its display columns in a UTF-8 one.
 int tvl_layout_width(const char *text);
 // Draws one character as measured (a tab as blanks, a control character in
-// its caret form, a byte that is no UTF-8 as one substitute cell). False,
-// with nothing drawn, when it does not fit before the window's right edge.
+// its caret form, a byte that is no UTF-8 as one substitute cell). False
+// when it does not fit before the window's right edge: nothing is drawn
+// then, except of a tab the blanks that fit.
 bool tvl_put_char(_win_st *window, const char *at, tvl_char ch, int attribute);
 
 // Characters as keys compare them: the first character of a text as a key
@@ -63,21 +64,11 @@ const int *tvl_char_offsets(const char *text);
 // Screen column after each character: entry 0 is 0, entry i + 1 is the
 // column after character i, then a final -1 (n + 2 entries).
 const int *tvl_column_offsets(const char *text);
-// Both tables at once, for code that walks a text: the character offsets
-// are null when every character is one byte (all of a single-byte text, an
-// ASCII one in a UTF-8 locale), the offset of character i being i then.
 // One character of a text at `at`, written at *column: its byte count, and
 // *column moved past it, as the column table counts (a tab to the next
 // multiple of 8). In a UTF-8 locale (utf8) a character with its zero-width
 // marks; otherwise one byte.
 int tvl_char_step(const char *at, int *column, bool utf8);
-struct tvl_text_tables {
-    const int *columns;
-    const int *starts;
-    int chars;
-    int start(int index) const { return starts != nullptr ? starts[index] : index; }
-};
-tvl_text_tables tvl_measure(const char *text);
 // Display width of the whole text.
 int tvl_text_columns(const char *text);
 // Display width less 3 columns for each "\Z" colour escape when --colors is

@@ -18,7 +18,7 @@
 #include <map>
 #include <new>
 
-#include "base/exit.h"
+#include "base/memory.h"
 #include "base/settings.h"
 #include "screen/text.h"
 
@@ -45,7 +45,8 @@ struct cache_entry {
     cache_entry *older = nullptr;
 };
 
-[[noreturn]] void out_of_memory() { tvl_fatal("cannot allocate memory in load_cache"); }
+// Where an allocation failure says it happened.
+constexpr const char *cache_where = "load_cache";
 
 // Tree nodes come from malloc so that running out of memory ends the program
 // with the cache's own message instead of an exception.
@@ -55,11 +56,7 @@ struct cache_allocator {
     cache_allocator() = default;
     template <class U>
     cache_allocator(const cache_allocator<U> &) {}
-    T *allocate(std::size_t count) {
-        void *memory = malloc(count * sizeof(T));
-        if (memory == nullptr) out_of_memory();
-        return static_cast<T *>(memory);
-    }
+    T *allocate(std::size_t count) { return tvl_malloc<T>(count, cache_where); }
     void deallocate(T *memory, std::size_t) { free(memory); }
     template <class U>
     bool operator==(const cache_allocator<U> &) const { return true; }
@@ -131,12 +128,8 @@ int fill_table(table_kind kind, const char *text, int length, int *table, bool u
 void grow(cache_entry &entry, int length) {
     int needed = length + 2;
     if (entry.capacity >= needed) return;
-    void *table = realloc(entry.table, sizeof(int) * static_cast<std::size_t>(needed));
-    if (table == nullptr) out_of_memory();
-    entry.table = static_cast<int *>(table);
-    void *copy = realloc(entry.copy, static_cast<std::size_t>(needed));
-    if (copy == nullptr) out_of_memory();
-    entry.copy = static_cast<char *>(copy);
+    entry.table = tvl_realloc(entry.table, static_cast<std::size_t>(needed), cache_where);
+    entry.copy = tvl_realloc(entry.copy, static_cast<std::size_t>(needed), cache_where);
     entry.capacity = needed;
 }
 
@@ -219,14 +212,6 @@ int tvl_text_columns(const char *text) {
     int chars;
     const int *columns = load_cache(table_kind::column_offsets, text, &chars);
     return columns[chars];
-}
-
-tvl_text_tables tvl_measure(const char *text) {
-    int chars;
-    const int *columns = load_cache(table_kind::column_offsets, text, &chars);
-    // One byte a character: the offsets are the indexes, no table needed.
-    const bool single = !tvl_text_utf8() || chars == static_cast<int>(strlen(text != nullptr ? text : ""));
-    return {columns, single ? nullptr : load_cache(table_kind::char_offsets, text), chars};
 }
 
 int tvl_char_count(const char *text) {
