@@ -47,6 +47,20 @@ void learn_shrink(tvl_textbox_obj *obj) {
         obj->file_size = status.st_size;
 }
 
+// Reads the block at the file's position into the box's one buffer. It is
+// kept as read, tabs and all: --tab-correct expands them as a line is read,
+// so memory holds one block whatever the tab length.
+void read_block(tvl_textbox_obj *obj) {
+    if (obj->data == nullptr) obj->data = xalloc(tvl_text_block_size + 1);
+    const ssize_t count = read(obj->file_fd, obj->data, tvl_text_block_size);
+    if (count < 0) tvl_fatal("Error reading file");
+    obj->block_bytes = count;
+    // A short read may mean that the file shrank since it was opened.
+    if (count < tvl_text_block_size) learn_shrink(obj);
+    obj->data_len = count;
+    obj->data[obj->data_len] = '\0';
+}
+
 // Tab stops every --tab-len columns; a length below 1 counts as 8, as the
 // box's sizing has it.
 int tab_length() { return tavlet_state.tab_len > 0 ? tavlet_state.tab_len : 8; }
@@ -85,11 +99,11 @@ bool previous_block(tvl_textbox_obj *obj) {
         if (reached != expected)
             tvl_trace_msg("# Lseek returned %lld, expected %lld\n", static_cast<long long>(reached),
                           static_cast<long long>(expected));
-        tvl_text_read_block(obj);
+        read_block(obj);
         obj->cursor = tvl_text_half_block;
     } else {
         set_position(obj, 0);
-        tvl_text_read_block(obj);
+        read_block(obj);
         obj->cursor = static_cast<long>(old_start);
     }
     // A file that shrank meanwhile holds less before the old start.
@@ -110,7 +124,7 @@ bool room_behind(tvl_textbox_obj *obj) {
 void read_last_block(tvl_textbox_obj *obj) {
     const off_t last = obj->file_size > tvl_text_block_size ? obj->file_size - tvl_text_block_size : 0;
     if (lseek(obj->file_fd, last, SEEK_SET) != last) tvl_fatal("Cannot seek to end of file");
-    tvl_text_read_block(obj);
+    read_block(obj);
 }
 
 bool contains(const char *line, const char *pattern) { return strstr(line, pattern) != nullptr; }
@@ -129,7 +143,7 @@ reading_point here(const tvl_textbox_obj *obj) { return {file_position(obj), obj
 void go_to(tvl_textbox_obj *obj, const reading_point &point) {
     if (file_position(obj) != point.position || obj->block_bytes != point.block_bytes) {
         set_position(obj, point.position > point.block_bytes ? point.position - point.block_bytes : 0);
-        tvl_text_read_block(obj);
+        read_block(obj);
     }
     obj->cursor = point.cursor < obj->data_len ? point.cursor : obj->data_len;
     obj->at_end = false;
@@ -140,7 +154,6 @@ void go_to(tvl_textbox_obj *obj, const reading_point &point) {
 void tvl_text_open(tvl_textbox_obj *obj, const char *file) {
     *obj = {};
     obj->at_begin = true;
-    obj->first_alloc = true;
     // A FIFO without a writer would block the open; it is refused below as
     // unseekable instead. Reads block again as usual.
     obj->file_fd = open(file, O_RDONLY | O_NONBLOCK);
@@ -151,33 +164,14 @@ void tvl_text_open(tvl_textbox_obj *obj, const char *file) {
     if (size == -1) tvl_fatal("Cannot seek to end of file");
     if (size > 0) obj->file_size = size;
     set_position(obj, 0);
-    tvl_text_read_block(obj);
+    read_block(obj);
 }
 
 void tvl_text_close(tvl_textbox_obj *obj) {
-    if (!obj->first_alloc) free(obj->data);
+    free(obj->data);
     obj->data = nullptr;
-    obj->first_alloc = true;
     if (obj->file_fd >= 0) close(obj->file_fd);
     obj->file_fd = -1;
-}
-
-void tvl_text_read_block(tvl_textbox_obj *obj) {
-    char raw[tvl_text_block_size + 1];
-    const ssize_t count = read(obj->file_fd, raw, tvl_text_block_size);
-    if (count < 0) tvl_fatal("Error reading file");
-    obj->block_bytes = count;
-    // A short read may mean that the file shrank since it was opened.
-    if (count < tvl_text_block_size) learn_shrink(obj);
-    // The block is kept as read, tabs and all: --tab-correct expands them
-    // as a line is read, so memory holds one block whatever the tab length.
-    if (obj->first_alloc) {
-        obj->data = xalloc(tvl_text_block_size + 1);
-        obj->first_alloc = false;
-    }
-    memcpy(obj->data, raw, static_cast<size_t>(count));
-    obj->data_len = count;
-    obj->data[obj->data_len] = '\0';
 }
 
 // In a UTF-8 locale a line cut at the limit ends before the character the
@@ -204,7 +198,7 @@ namespace {
 bool read_on(tvl_textbox_obj *obj, long *scanned) {
     if (file_position(obj) < obj->file_size) {
         *scanned += obj->data_len - obj->cursor;
-        tvl_text_read_block(obj);
+        read_block(obj);
         obj->cursor = 0;
         if (obj->block_bytes > 0 && *scanned >= tvl_text_max_scan) return false;
         if (obj->block_bytes > 0) return true;
@@ -301,7 +295,7 @@ void tvl_text_goto_first(tvl_textbox_obj *obj) {
     obj->at_begin = true;
     if (file_position(obj) > obj->block_bytes) {
         set_position(obj, 0);
-        tvl_text_read_block(obj);
+        read_block(obj);
     }
     obj->cursor = 0;
 }

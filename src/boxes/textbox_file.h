@@ -25,7 +25,7 @@ inline constexpr int tvl_text_max_left_column = 2048;
 // lines, so that no single line, up or down, costs more reading than that.
 inline constexpr long tvl_text_max_scan = 1L << 20;
 
-// Zero-filled at start, then at_begin and first_alloc set (tvl_text_open).
+// Zero-filled at start, then at_begin set (tvl_text_open).
 struct tvl_textbox_obj {
     _win_st *text;        // the text area, a sub-window of the box
     const char **buttons;
@@ -36,7 +36,6 @@ struct tvl_textbox_obj {
     long block_bytes;     // bytes of the last block read; the file position is its start plus this
     long data_len;        // bytes in data
     bool at_begin;        // the view has reached the file's start
-    bool first_alloc;     // data is not allocated yet
     bool at_end;          // the last line read ended at the end of the file
     long page_lines;      // lines on the page, up to and including the first that reached the end
     long cursor;          // index into data of the next byte to read
@@ -49,8 +48,6 @@ void tvl_text_open(tvl_textbox_obj *obj, const char *file);
 // Frees the block and closes the file.
 void tvl_text_close(tvl_textbox_obj *obj);
 
-// Reads the block at the file position into data.
-void tvl_text_read_block(tvl_textbox_obj *obj);
 // The next line, without its newline (with --tab-correct its tabs become
 // blanks up to the next tab stop, counted from the last newline within the
 // block); sets at_end at the end of the file.
