@@ -195,7 +195,7 @@ void relayout_box(progress_record &p, const char *title, const char *text) {
 // line. Returns true when a line is complete in p.line (or the input ended
 // with a partial one), false when its end has not come yet.
 bool take_line(progress_record &p) {
-    const int tab_len = tavlet_state.tab_len > 0 ? tavlet_state.tab_len : 8;
+    const int tab_len = tvl_tab_length();
     tvl_fd_reader &in = p.reader;
     while (in.start < in.end) {
         const char c = in.data[in.start++];

@@ -13,8 +13,6 @@ namespace {
 
 constexpr const char *seek_failed = "Error moving file pointer in last_lines().";
 
-int tab_length() { return tavlet_state.tab_len > 0 ? tavlet_state.tab_len : 8; }
-
 void seek_to(FILE *stream, off_t position) {
     if (fseeko(stream, position, SEEK_SET) == -1) tvl_fatal("%s", seek_failed);
 }
@@ -123,7 +121,7 @@ void expand_tabs(char *line, int tab) {
 
 const char *get_line(tvl_tail_obj *obj) {
     FILE *stream = obj->callback.data_in;
-    const int tab = tab_length();
+    const int tab = tvl_tab_length();
     // In a UTF-8 locale the line is read as it is and then laid out by
     // characters.
     const bool by_characters = tvl_text_utf8() && (obj->left_column > 0 || tavlet_vars.tab_correct);

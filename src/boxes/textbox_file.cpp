@@ -61,10 +61,6 @@ void read_block(tvl_textbox_obj *obj) {
     obj->data[obj->data_len] = '\0';
 }
 
-// Tab stops every --tab-len columns; a length below 1 counts as 8, as the
-// box's sizing has it.
-int tab_length() { return tavlet_state.tab_len > 0 ? tavlet_state.tab_len : 8; }
-
 // The column after a character at `column`, counted from the last newline.
 // Lines are cut at tvl_text_max_line characters, so no tab needs to reach
 // further: that bounds a block's expansion whatever the tab length.
@@ -212,7 +208,7 @@ bool read_on(tvl_textbox_obj *obj, long *scanned) {
 const char *tvl_text_get_line(tvl_textbox_obj *obj) {
     obj->at_end = false;
     const bool expand = tavlet_vars.tab_correct;
-    const int tab = tab_length();
+    const int tab = tvl_tab_length();
     long column = expand ? column_at(*obj, obj->cursor, tab) : 0;
     long length = 0;
     bool cut = false;

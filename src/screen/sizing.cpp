@@ -148,7 +148,7 @@ struct file_extent {
 // needs: once the lines fill its height and one line its width, the rest of
 // the file changes nothing. A box is never narrower than `widest` columns.
 file_extent measure_file(FILE *file, long long widest, int box_rows) {
-    const int tab_len = tavlet_state.tab_len > 0 ? tavlet_state.tab_len : 8;
+    const int tab_len = tvl_tab_length();
     const bool tab_correct = tavlet_vars.tab_correct;
     const long long rows_enough = static_cast<long long>(usable_lines()) - 2 - box_rows;
     const long long width_enough = static_cast<long long>(usable_columns()) - 4;

@@ -143,6 +143,9 @@ void tvl_text_wrap_simple(_win_st *window, const char *text, int height, int wid
 void tvl_text_clean(char *text);
 // With --tab-correct every tab becomes a blank, in place.
 void tvl_tabs_to_blanks(char *text);
+// Tab stops every --tab-len columns in files a box shows; a length below 1
+// counts as 8.
+int tvl_tab_length();
 
 // Shows a prompt from wrapped line `offset` in the box window, with a
 // percentage when paging; returns the largest useful offset.

@@ -86,3 +86,5 @@ void tvl_text_clean(char *text) {
 void tvl_tabs_to_blanks(char *text) {
     if (text != nullptr && tavlet_vars.tab_correct) tabs_to_blanks(text);
 }
+
+int tvl_tab_length() { return tavlet_state.tab_len > 0 ? tavlet_state.tab_len : 8; }
